@@ -1,0 +1,57 @@
+#include "common/Draw.h"
+
+#include "common/Fields.h"
+#include "common/TextFile.h"
+
+namespace zalvero {
+
+namespace {
+constexpr std::array<int, 6> kNumberPositions = {13, 16, 19, 22, 25, 28};
+constexpr int kBonusPosition = 33;
+}  // namespace
+
+NumberSet Draw::Numbers() const {
+  NumberSet set;
+  for (int n : numbers) set.Add(n);
+  return set;
+}
+
+int DrawLineYear(std::string_view line) { return ReadField(line, 7, 4); }
+
+bool IsTakenDrawLine(std::string_view line) {
+  const int year = DrawLineYear(line);
+  return year >= kFirstDrawYear && year <= kLastDrawYear;
+}
+
+Draw ReadDrawLine(std::string_view line) {
+  Draw draw;
+  draw.date = std::string(line.substr(0, 10));
+  for (std::size_t k = 0; k < kNumberPositions.size(); ++k)
+    draw.numbers[k] = ReadField(line, kNumberPositions[k]);
+  draw.bonus = ReadField(line, kBonusPosition);
+  return draw;
+}
+
+std::optional<std::vector<std::string>> ReadDrawFile(const std::filesystem::path& path) {
+  auto lines = ReadLines(path);
+  if (!lines) return std::nullopt;
+  std::vector<std::string> taken;
+  for (auto& line : *lines)
+    if (IsTakenDrawLine(line)) taken.push_back(std::move(line));
+  return taken;
+}
+
+std::string WriteDrawLine(const Draw& draw) {
+  std::string line = draw.date;
+  line.resize(10, ' ');
+  line += ' ';
+  for (int n : draw.numbers) {
+    line += ' ';
+    AppendTwoDigits(line, n);
+  }
+  line += " / ";
+  AppendTwoDigits(line, draw.bonus);
+  return line;
+}
+
+}  // namespace zalvero

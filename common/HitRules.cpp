@@ -1,0 +1,75 @@
+#include "common/HitRules.h"
+
+namespace zalvero {
+
+HitClass EvaluateHit(NumberSet played, const Draw& draw) {
+  return HitClass{(played & draw.Numbers()).Count(), played.Contains(draw.bonus)};
+}
+
+std::string HitText(HitClass hit) {
+  std::string text = std::to_string(hit.matches) + "er";
+  if (hit.bonus) text += " + Zz";
+  return text;
+}
+
+std::string TotalText(HitClass hit) { return " mal " + HitText(hit); }
+
+std::string FormatCount(std::uint64_t count, std::string_view pattern) {
+  std::string digits = std::to_string(count);
+  std::size_t zeros = 0;
+  for (char c : pattern)
+    if (c == '0') ++zeros;
+  if (digits.size() < zeros) digits.insert(0, zeros - digits.size(), '0');
+  return digits;
+}
+
+std::string TotalLine(std::uint64_t count, std::string_view pattern, HitClass hit) {
+  return FormatCount(count, pattern) + TotalText(hit);
+}
+
+bool IsLow(int n) { return n >= 1 && n <= 24; }
+bool IsEven(int n) { return n >= 1 && n <= 49 && n % 2 == 0; }
+
+bool IsExternal(int n) {
+  if (n < 1 || n > 49) return false;
+  const int row = (n - 1) / 7;
+  const int column = (n - 1) % 7;
+  return row == 0 || row == 6 || column == 0 || column == 6;
+}
+
+namespace {
+std::string Ratio(int first, int count) {
+  return std::to_string(first) + ":" + std::to_string(count - first);
+}
+}  // namespace
+
+std::string TipProfile::LowText() const { return Ratio(low, count); }
+std::string TipProfile::EvenText() const { return Ratio(even, count); }
+std::string TipProfile::ExternalText() const { return Ratio(external, count); }
+std::string TipProfile::SumText() const { return std::to_string(sum); }
+
+TipProfile ComputeTipProfile(NumberSet numbers) {
+  TipProfile profile;
+  numbers.ForEach([&profile](int n) {
+    ++profile.count;
+    profile.low += IsLow(n);
+    profile.even += IsEven(n);
+    profile.external += IsExternal(n);
+    profile.sum += n;
+  });
+  return profile;
+}
+
+Rgb RatioColour(int first_count) {
+  if (first_count == 0 || first_count == 6) return kColourRed;
+  if (first_count == 1 || first_count == 5) return kColourYellow;
+  return kColourGreen;
+}
+
+Rgb SumColour(int sum) {
+  if (sum >= 101 && sum <= 200) return kColourGreen;
+  if ((sum >= 81 && sum <= 100) || (sum >= 201 && sum <= 220)) return kColourYellow;
+  return kColourRed;
+}
+
+}  // namespace zalvero

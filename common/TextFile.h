@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zalvero {
+
+// Lines of a text file as raw bytes (Windows-1252 for files of the suite), split at LF with a CR
+// before it removed, so CR LF and LF files read alike. A final line break adds no empty line.
+// Nothing when the file cannot be opened.
+std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path);
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+// The whole file as bytes; nothing when it cannot be read.
+std::optional<std::string> ReadBytes(const std::filesystem::path& path);
+
+enum class FinalLineBreak { kWithout, kWith };
+
+// Joins UTF-8 lines with CR LF, encoded as Windows-1252, as every file of the suite is written.
+std::string EncodeLines(const std::vector<std::string>& lines, FinalLineBreak final_break);
+
+// Writes the bytes into a temporary file beside the target and renames it over the target, so a
+// failure at any point leaves the old file as it was. False when anything failed.
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Encodes and replaces in one step.
+bool WriteTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                   FinalLineBreak final_break);
+
+}  // namespace zalvero

@@ -1,0 +1,113 @@
+#include "common/HitRules.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace zalvero {
+namespace {
+
+NumberSet Set(std::initializer_list<int> numbers) {
+  NumberSet set;
+  for (int n : numbers) set.Add(n);
+  return set;
+}
+
+Draw MakeDraw(std::array<int, 6> numbers, int bonus) { return Draw{"01.01.2000", numbers, bonus}; }
+
+TEST(HitRulesTest, EvaluatesMatchesAndTheBonusIndependently) {
+  const NumberSet tip = Set({1, 2, 3, 4, 5, 6});
+  const struct {
+    const char* name;
+    NumberSet played;
+    Draw draw;
+    HitClass expected;
+  } cases[] = {
+      {"three with the bonus", tip, MakeDraw({1, 2, 3, 10, 20, 30}, 4), {3, true}},
+      {"bonus counted without its match", tip, MakeDraw({4, 5, 6, 7, 8, 9}, 1), {3, true}},
+      {"bonus elsewhere", tip, MakeDraw({4, 5, 6, 7, 8, 9}, 40), {3, false}},
+      {"no bonus drawn yet", tip, MakeDraw({1, 2, 7, 8, 9, 10}, 0), {2, false}},
+      {"nothing at all", tip, MakeDraw({10, 11, 12, 13, 14, 15}, 16), {0, false}},
+      {"six", tip, MakeDraw({1, 2, 3, 4, 5, 6}, 7), {6, false}},
+      {"eight marks reach six with the bonus", Set({1, 2, 3, 4, 5, 6, 7, 8}),
+       MakeDraw({1, 2, 3, 4, 5, 6}, 8), {6, true}},
+      {"damaged fields match nothing", tip, MakeDraw({0, 0, 1, 2, 0, 0}, 0), {2, false}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EvaluateHit(c.played, c.draw), c.expected) << c.name;
+}
+
+TEST(HitRulesTest, ClassOrderAndTexts) {
+  const char* totals[kClassCount] = {" mal 1er", " mal 1er + Zz", " mal 2er", " mal 2er + Zz",
+                                     " mal 3er", " mal 3er + Zz", " mal 4er", " mal 4er + Zz",
+                                     " mal 5er", " mal 5er + Zz", " mal 6er", " mal 6er + Zz"};
+  for (int index = 1; index <= kClassCount; ++index) {
+    const HitClass hit = ClassAt(index);
+    EXPECT_EQ(ClassIndex(hit), index);
+    EXPECT_EQ(TotalText(hit), totals[index - 1]);
+  }
+  EXPECT_EQ(HitText({3, false}), "3er");
+  EXPECT_EQ(HitText({3, true}), "3er + Zz");
+}
+
+TEST(HitRulesTest, TotalLinesPadToThePatternButNeverCut) {
+  EXPECT_EQ(TotalLine(12, "000", {3, false}), "012 mal 3er");
+  EXPECT_EQ(TotalLine(7, "0000", {2, true}), "0007 mal 2er + Zz");
+  EXPECT_EQ(TotalLine(123456, "00000", {3, false}), "123456 mal 3er");
+  EXPECT_EQ(TotalLine(0, "00000", {6, false}), "00000 mal 6er");
+  EXPECT_EQ(TotalLine(5'000'000'000ULL, "000", {1, false}), "5000000000 mal 1er");
+}
+
+TEST(HitRulesTest, ExternalNumbersAreTheBorderOfTheGrid) {
+  const NumberSet external = Set({1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 21, 22, 28, 29, 35, 36, 42, 43,
+                                  44, 45, 46, 47, 48, 49});
+  for (int n = 1; n <= 49; ++n) EXPECT_EQ(IsExternal(n), external.Contains(n)) << n;
+}
+
+TEST(HitRulesTest, ProfileTextsAndColourMarks) {
+  const struct {
+    NumberSet tip;
+    const char* low;
+    const char* even;
+    const char* external;
+    int sum;
+    Rgb low_colour, even_colour, external_colour, sum_colour;
+  } cases[] = {
+      {Set({1, 2, 3, 4, 5, 6}), "6:0", "3:3", "6:0", 21, kColourRed, kColourGreen, kColourRed,
+       kColourRed},
+      {Set({9, 10, 25, 26, 40, 41}), "2:4", "3:3", "0:6", 151, kColourGreen, kColourGreen,
+       kColourRed, kColourGreen},
+      {Set({20, 30, 35, 40, 45, 49}), "1:5", "3:3", "3:3", 219, kColourYellow, kColourGreen,
+       kColourGreen, kColourYellow},
+  };
+  for (const auto& c : cases) {
+    const TipProfile p = ComputeTipProfile(c.tip);
+    EXPECT_EQ(p.LowText(), c.low);
+    EXPECT_EQ(p.EvenText(), c.even);
+    EXPECT_EQ(p.ExternalText(), c.external);
+    EXPECT_EQ(p.sum, c.sum);
+    EXPECT_EQ(RatioColour(p.low), c.low_colour) << p.LowText();
+    EXPECT_EQ(RatioColour(p.even), c.even_colour) << p.EvenText();
+    EXPECT_EQ(RatioColour(p.external), c.external_colour) << p.ExternalText();
+    EXPECT_EQ(SumColour(p.sum), c.sum_colour) << p.sum;
+  }
+}
+
+TEST(HitRulesTest, SumColourBoundaries) {
+  const std::pair<int, Rgb> cases[] = {
+      {80, kColourRed},     {81, kColourYellow}, {100, kColourYellow}, {101, kColourGreen},
+      {200, kColourGreen},  {201, kColourYellow}, {220, kColourYellow}, {221, kColourRed}};
+  for (const auto& [sum, colour] : cases) EXPECT_EQ(SumColour(sum), colour) << sum;
+}
+
+TEST(HitRulesTest, ProfileOfManyNumbersCountsThemAll) {
+  NumberSet all;
+  for (int n = 1; n <= 49; ++n) all.Add(n);
+  const TipProfile p = ComputeTipProfile(all);
+  EXPECT_EQ(p.LowText(), "24:25");
+  EXPECT_EQ(p.EvenText(), "24:25");
+  EXPECT_EQ(p.ExternalText(), "24:25");
+  EXPECT_EQ(p.sum, 1225);
+}
+
+}  // namespace
+}  // namespace zalvero

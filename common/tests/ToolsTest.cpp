@@ -1,0 +1,102 @@
+#include "common/Tools.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/testing/TempFolder.h"
+
+namespace zalvero {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+TEST(ToolsTest, FileExistsCountsOrdinaryFilesOnly) {
+  TempFolder folder;
+  folder.Write("Samstag.txt", "x");
+  folder.Write(".versteckt.txt", "x");
+  folder.Write("System/3er.txt", "x");
+  folder.Write("System/Tabelle/3er.htm", "x");
+  fs::create_directory(folder / "Text");
+  fs::create_directory(folder / "Ordner.txt");
+  const auto read_only = folder.Write("Mittwoch.txt", "x");
+  fs::permissions(read_only, fs::perms::owner_read);
+
+  const struct {
+    const char* relative;
+    bool exists;
+  } cases[] = {
+      {"Samstag.txt", true},
+      {"Mittwoch.txt", true},  // read-only files count
+      {"Freitag.txt", false},
+      {"Text", false},         // a folder is no file
+      {"Ordner.txt", false},
+      {".versteckt.txt", false},
+      {"*.txt", true},
+      {"S?mstag.txt", true},
+      {"SAMSTAG.*", true},     // wildcards match without regard to case
+      {"System/*.txt", true},
+      {"System/*.htm", false},
+      {"System/Tabelle/*.htm", true},
+      {"Text/*.txt", false},
+      {"Text/*.*", false},
+      {"*.versteckt.txt", false},
+      {"Ordner.*", false},
+      {"Fehlt/*.txt", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileExists(folder / c.relative), c.exists) << c.relative;
+  EXPECT_FALSE(FileExists(""));
+}
+
+TEST(ToolsTest, WildcardsMatchAsTheWindowsFileSearchDoes) {
+  const struct {
+    const char* pattern;
+    const char* name;
+    bool matches;
+  } cases[] = {
+      {"*.txt", "sa-normaltipp.txt", true},
+      {"*.txt", "liste.txt.tmp~", false},
+      {"*.TXT", "liste.txt", true},
+      {"?.txt", "a.txt", true},
+      {"?.txt", "ab.txt", false},
+      {"*", "anything", true},
+      {"*.*", "ohnepunkt", true},
+      {"a*b*c", "aXXbYYc", true},
+      {"a*b*c", "aXXbYY", false},
+      {"**********a", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MatchesWildcard(c.pattern, c.name), c.matches) << c.pattern << " / " << c.name;
+}
+
+TEST(ToolsTest, SortAscendingKeepsEveryValue) {
+  const struct {
+    std::vector<std::int32_t> values;
+    std::vector<std::int32_t> sorted;
+  } cases[] = {
+      {{5, 4, 3, 2, 1}, {1, 2, 3, 4, 5}},
+      {{}, {}},
+      {{7}, {7}},
+      {{3, 1, 3, 2, 1, 3}, {1, 1, 2, 3, 3, 3}},
+      {{-1, 2147483647, -2147483647 - 1, 0}, {-2147483647 - 1, -1, 0, 2147483647}},
+      {{49, 1, 25, 25, 24, 49, 2, 3, 17, 17, 17, 40, 41, 42, 43, 5, 5, 6, 7, 8, 9, 10, 11, 12},
+       {1, 2, 3, 5, 5, 6, 7, 8, 9, 10, 11, 12, 17, 17, 17, 24, 25, 25, 40, 41, 42, 43, 49, 49}},
+  };
+  for (auto c : cases) {
+    SortAscending(c.values);
+    EXPECT_EQ(c.values, c.sorted);
+  }
+}
+
+TEST(ToolsTest, CentringComputesTheTopLeftCorner) {
+  const Rect owner{100, 50, 600, 400};
+  EXPECT_EQ(CenterOnOwner({0, 0, 200, 100}, owner), (Point{300, 200}));
+  // Wider than its owner: it overhangs on the left as well.
+  EXPECT_EQ(CenterOnOwner({0, 0, 800, 100}, owner), (Point{0, 200}));
+  EXPECT_LT(CenterOnOwner({0, 0, 900, 100}, owner).x, owner.left);
+  EXPECT_EQ(CenterOnScreen({5, 5, 400, 300}, {0, 0, 1280, 1024}), (Point{440, 362}));
+}
+
+}  // namespace
+}  // namespace zalvero
