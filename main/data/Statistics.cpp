@@ -1,0 +1,109 @@
+#include "main/data/Statistics.h"
+
+#include "common/Draw.h"
+#include "common/HitRules.h"
+#include "common/NumberSet.h"
+
+namespace zalvero {
+
+namespace {
+
+// Bucket b holds the sums 10b+11 .. 10b+20; 0 for a sum outside 21..280.
+int DigitSumBucket(int sum) {
+  if (sum < 21 || sum > 280) return 0;
+  return (sum - 11) / 10;
+}
+
+}  // namespace
+
+StatisticsTables ComputeStatistics(std::span<const std::string> range_lines) {
+  StatisticsTables t;
+  for (const std::string& line : range_lines) {
+    const Draw draw = ReadDrawLine(line);
+
+    for (int n = 1; n <= 49; ++n) ++t.number[n][StatisticsTables::kLag];
+    int low = 0;
+    int even = 0;
+    int external = 0;
+    int sum = 0;
+    // Per field, not per distinct number: a damaged line holding a number twice counts it twice.
+    for (int value : draw.numbers) {
+      sum += value;
+      if (!NumberSet::IsNumber(value)) continue;
+      ++t.number[value][StatisticsTables::kFrequency];
+      t.number[value][StatisticsTables::kLag] = 0;
+      low += IsLow(value) ? 1 : 0;
+      even += IsEven(value) ? 1 : 0;
+      external += IsExternal(value) ? 1 : 0;
+    }
+    if (NumberSet::IsNumber(draw.bonus)) ++t.number[draw.bonus][StatisticsTables::kBonus];
+
+    ++t.split[low + 1][1];
+    ++t.split[even + 1][2];
+    ++t.split[external + 1][3];
+    if (const int bucket = DigitSumBucket(sum); bucket != 0) ++t.digit_sum[bucket];
+  }
+
+  for (int column = 1; column <= 3; ++column) {
+    std::int32_t number_total = 0;
+    for (int n = 1; n <= 49; ++n) number_total += t.number[n][column];
+    t.number[StatisticsTables::kAverageRow][column] = number_total / 49;
+
+    std::int32_t split_total = 0;
+    for (int row = 1; row <= 7; ++row) split_total += t.split[row][column];
+    t.split[StatisticsTables::kSplitAverageRow][column] = split_total / 7;
+  }
+  std::int32_t digit_total = 0;
+  for (int b = 1; b <= 26; ++b) digit_total += t.digit_sum[b];
+  t.digit_sum[StatisticsTables::kDigitSumAverage] = digit_total / 26;
+  return t;
+}
+
+const std::array<const char*, kStatisticCount>& StatisticNames() {
+  static constexpr std::array<const char*, kStatisticCount> kNames = {
+      "Häufigkeit", "Rückstand", "Zusatzzahl", "Tief/Hoch", "Gerade/Ungerade", "Extern/Intern",
+      "Quersumme"};
+  return kNames;
+}
+
+int BarCount(Statistic statistic) {
+  switch (statistic) {
+    case Statistic::kFrequency:
+    case Statistic::kLag:
+    case Statistic::kBonus:
+      return 49;
+    case Statistic::kLowHigh:
+    case Statistic::kEvenOdd:
+    case Statistic::kExternal:
+      return 7;
+    case Statistic::kDigitSum:
+      return 26;
+  }
+  return 0;
+}
+
+std::vector<std::int32_t> StatisticValues(const StatisticsTables& tables, Statistic statistic) {
+  std::vector<std::int32_t> values;
+  const int count = BarCount(statistic);
+  values.reserve(static_cast<std::size_t>(count));
+  const int index = static_cast<int>(statistic);
+  for (int i = 1; i <= count; ++i) {
+    if (index <= 2) {
+      values.push_back(tables.number[i][index + 1]);
+    } else if (index <= 5) {
+      values.push_back(tables.split[i][index - 2]);
+    } else {
+      values.push_back(tables.digit_sum[i]);
+    }
+  }
+  return values;
+}
+
+std::int32_t StatisticAverage(const StatisticsTables& tables, Statistic statistic) {
+  const int index = static_cast<int>(statistic);
+  if (index <= 2) return tables.number[StatisticsTables::kAverageRow][index + 1];
+  if (index <= 5) return tables.split[StatisticsTables::kSplitAverageRow][index - 2];
+  return tables.digit_sum[StatisticsTables::kDigitSumAverage];
+}
+
+}  // namespace zalvero

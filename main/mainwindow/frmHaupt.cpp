@@ -1,0 +1,443 @@
+#include "main/mainwindow/frmHaupt.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "common/SettingsFile.h"
+#include "common/Tools.h"
+#include "common/Version.h"
+#include "common/widgets/Centering.h"
+#include "main/data/Chart.h"
+#include "main/data/DrawList.h"
+#include "main/data/Favourites.h"
+#include "main/mainwindow/frmEinstell.h"
+#include "main/mainwindow/frmInfo.h"
+
+namespace zalvero {
+
+namespace {
+
+constexpr const char* kTools[] = {"Grastolin", "Sendravik", "Morquell",
+                                  "Wistrabel", "Ferunda",   "Plovenna"};
+constexpr int kMethodCount = 5;
+
+QComboBox* MakeList(QWidget* parent, const char* name, int width) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(name);
+  combo->setEditable(false);
+  combo->setFixedWidth(width);
+  combo->setMaxVisibleItems(20);
+  // Thousands of draws: one row height for all keeps opening the list instant.
+  if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
+  return combo;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, Qt::Alignment align) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setAlignment(align | Qt::AlignVCenter);
+  return label;
+}
+
+QFrame* MakeRule(QWidget* parent, const char* name) {
+  auto* rule = new QFrame(parent);
+  rule->setObjectName(name);
+  rule->setFixedHeight(2);
+  rule->setFrameShape(QFrame::NoFrame);
+  rule->setStyleSheet("background-color: black;");
+  return rule;
+}
+
+// A number read from the settings that must be one of `count` list positions; anything else a
+// hand-edited file may hold falls back to the first position.
+int ListPosition(std::int64_t value, int count) {
+  return value >= 0 && value < count ? static_cast<int>(value) : 0;
+}
+
+}  // namespace
+
+frmHaupt::frmHaupt(Platform& platform, ProgramTables& tables, QWidget* splash)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      platform_(platform),
+      tables_(tables),
+      splash_(splash) {
+  setObjectName("frmHaupt");
+  line_model_ = new DrawListModel(draw_lines_, DrawListModel::Shows::kWholeLine, this);
+  date_model_ = new DrawListModel(draw_lines_, DrawListModel::Shows::kDate, this);
+  BuildControls();
+  BuildMenus();
+  setFixedSize(sizeHint());
+}
+
+void frmHaupt::BuildControls() {
+  fraZiehungsdaten = new QFrame(this);
+  fraZiehungsdaten->setObjectName("fraZiehungsdaten");
+  fraZiehungsdaten->setFrameShape(QFrame::StyledPanel);
+  fraZiehungsdaten->setMouseTracking(true);
+  fraZiehungsdaten->installEventFilter(this);
+  setCentralWidget(fraZiehungsdaten);
+  auto* column = new QVBoxLayout(fraZiehungsdaten);
+  column->setContentsMargins(6, 6, 6, 6);
+  column->setSpacing(6);
+
+  imgIconbar = new IconBar(fraZiehungsdaten);
+  lblStatus = imgIconbar->lblStatus;
+  connect(imgIconbar, &IconBar::IconClicked, this, &frmHaupt::OnIconClicked);
+  connect(imgIconbar, &IconBar::Pointed, this, &frmHaupt::OnIconPointed);
+  column->addWidget(imgIconbar);
+
+  auto* selections = new QHBoxLayout;
+  selections->setSpacing(6);
+  cboDatei = MakeList(fraZiehungsdaten, "cboDatei", 96);
+  for (const char* name : kDrawFileNames) cboDatei->addItem(name);
+  cboStatistik = MakeList(fraZiehungsdaten, "cboStatistik", 140);
+  for (const char* name : StatisticNames()) cboStatistik->addItem(QString::fromUtf8(name));
+  lblFavoriten = MakeLabel(fraZiehungsdaten, "lblFavoriten", "Favoriten:", Qt::AlignRight);
+  cboMethode = MakeList(fraZiehungsdaten, "cboMethode", 96);
+  for (int m = 1; m <= kMethodCount; ++m) cboMethode->addItem(QString("Methode %1").arg(m));
+  cboFavoriten = MakeList(fraZiehungsdaten, "cboFavoriten", 58);
+  // Nothing is selected until the start-up selects it.
+  cboStatistik->setCurrentIndex(-1);
+  cboMethode->setCurrentIndex(-1);
+  selections->addWidget(cboDatei);
+  selections->addWidget(cboStatistik);
+  selections->addStretch(1);
+  selections->addWidget(lblFavoriten);
+  selections->addWidget(cboMethode);
+  selections->addWidget(cboFavoriten);
+  column->addLayout(selections);
+
+  picZiehungsdaten = new QWidget(fraZiehungsdaten);
+  picZiehungsdaten->setObjectName("picZiehungsdaten");
+  picZiehungsdaten->setAutoFillBackground(true);
+  QPalette white = picZiehungsdaten->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  picZiehungsdaten->setPalette(white);
+  picZiehungsdaten->setMouseTracking(true);
+  picZiehungsdaten->installEventFilter(this);
+  auto* panel = new QGridLayout(picZiehungsdaten);
+  panel->setContentsMargins(8, 4, 8, 4);
+  panel->setVerticalSpacing(3);
+  lblHoch = MakeLabel(picZiehungsdaten, "lblHoch", "Hoch", Qt::AlignLeft);
+  lblDurchschnitt = MakeLabel(picZiehungsdaten, "lblDurchschnitt", "Durchschnitt", Qt::AlignRight);
+  linRule_1 = MakeRule(picZiehungsdaten, "linRule_1");
+  picStatistik = new ChartWidget(kChartWidth, kChartHeight, picZiehungsdaten);
+  connect(picStatistik, &ChartWidget::PointerMoved, this, [this](int x) {
+    const int statistic = cboStatistik->currentIndex();
+    if (statistic < 0) return;
+    lblZahl->setText(QString::fromStdString(
+        ReadOut(tables_.statistics, static_cast<Statistic>(statistic), x, kChartWidth)));
+  });
+  linRule_2 = MakeRule(picZiehungsdaten, "linRule_2");
+  lblTief = MakeLabel(picZiehungsdaten, "lblTief", "Tief", Qt::AlignLeft);
+  lblZahl = MakeLabel(picZiehungsdaten, "lblZahl", "Zahl", Qt::AlignHCenter);
+  lblZiehungen = MakeLabel(picZiehungsdaten, "lblZiehungen", "Ziehungen", Qt::AlignRight);
+  panel->addWidget(lblHoch, 0, 0);
+  panel->addWidget(lblDurchschnitt, 0, 2);
+  panel->addWidget(linRule_1, 1, 0, 1, 3);
+  panel->addWidget(picStatistik, 2, 0, 1, 3, Qt::AlignHCenter);
+  panel->addWidget(linRule_2, 3, 0, 1, 3);
+  panel->addWidget(lblTief, 4, 0);
+  panel->addWidget(lblZahl, 4, 1);
+  panel->addWidget(lblZiehungen, 4, 2);
+  for (int c = 0; c < 3; ++c) panel->setColumnStretch(c, 1);
+  column->addWidget(picZiehungsdaten);
+
+  auto* range = new QHBoxLayout;
+  range->setSpacing(6);
+  cboZiehungen = MakeList(fraZiehungsdaten, "cboZiehungen", 250);
+  cboZiehungen->setModel(line_model_);
+  cboDatum1 = MakeList(fraZiehungsdaten, "cboDatum1", 100);
+  cboDatum1->setModel(date_model_);
+  cmdBerechnen = new QPushButton("Berechnen", fraZiehungsdaten);
+  cmdBerechnen->setObjectName("cmdBerechnen");
+  cmdBerechnen->setEnabled(false);
+  cboDatum2 = MakeList(fraZiehungsdaten, "cboDatum2", 100);
+  cboDatum2->setModel(date_model_);
+  range->addWidget(cboZiehungen);
+  range->addStretch(1);
+  range->addWidget(cboDatum1);
+  range->addWidget(cmdBerechnen);
+  range->addWidget(cboDatum2);
+  column->addLayout(range);
+
+  connect(cboDatei, &QComboBox::activated, this, [this](int position) { SelectDrawFile(position); });
+  connect(cboStatistik, &QComboBox::currentIndexChanged, this, [this] { DrawChart(); });
+  connect(cboMethode, &QComboBox::currentIndexChanged, this, [this] { ChooseFavourites(); });
+  for (QComboBox* date : {cboDatum1, cboDatum2}) {
+    connect(date, &QComboBox::currentIndexChanged, cmdBerechnen, [this] { cmdBerechnen->setEnabled(true); });
+    connect(date, &QComboBox::activated, cmdBerechnen, [this] { cmdBerechnen->setEnabled(true); });
+  }
+  connect(cmdBerechnen, &QPushButton::clicked, this, &frmHaupt::Compute);
+}
+
+void frmHaupt::BuildMenus() {
+  auto action = [this](QMenu* menu, const char* name, const QString& text, auto&& slot) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+
+  QMenu* datei = menuBar()->addMenu("&Datei");
+  datei->setObjectName("mnuDatei");
+  mnuDatHtmlOeffnen = action(datei, "mnuDatHtmlOeffnen", "Html &öffnen", [this] { OpenFolder("Html"); });
+  mnuDatHtmlSpeichern = action(datei, "mnuDatHtmlSpeichern", "Html &speichern", [this] { ComputeFirst(); });
+  mnuDatTextOeffnen = action(datei, "mnuDatTextOeffnen", "&Text öffnen", [this] { OpenFolder("Text"); });
+  datei->addSeparator();
+  QMenu* exportieren = datei->addMenu("&Exportieren");
+  exportieren->setObjectName("mnuDatExportieren");
+  mnuDatExpCsv = action(exportieren, "mnuDatExpCsv", "&CSV-Datei", [this] { ComputeFirst(); });
+  datei->addSeparator();
+  mnuDatSamstag = action(datei, "mnuDatSamstag", "S&amstag", [this] {
+    cboDatei->setCurrentIndex(0);
+    SelectDrawFile(0);
+  });
+  mnuDatMittwoch = action(datei, "mnuDatMittwoch", "&Mittwoch", [this] {
+    cboDatei->setCurrentIndex(1);
+    SelectDrawFile(1);
+  });
+  mnuDatSamstag->setCheckable(true);
+  mnuDatMittwoch->setCheckable(true);
+  datei->addSeparator();
+  mnuDatBeenden = action(datei, "mnuDatBeenden", "&Beenden", [this] { close(); });
+
+  QMenu* ziehung = menuBar()->addMenu("&Ziehung");
+  ziehung->setObjectName("mnuZiehung");
+  mnuZhgEingeben = action(ziehung, "mnuZhgEingeben", "&Eingeben", [] {});
+  mnuZhgBearbeiten = action(ziehung, "mnuZhgBearbeiten", "&Bearbeiten", [this] {
+    platform_.OpenPath(this, AppFolderPath(DrawFileName() + ".txt"));
+  });
+  ziehung->addSeparator();
+  mnuZhgDownloaden = action(ziehung, "mnuZhgDownloaden", "&Downloaden", [] {});
+
+  QMenu* statistik = menuBar()->addMenu("&Statistik");
+  statistik->setObjectName("mnuStatistik");
+  for (int k = 0; k < kStatisticCount; ++k) {
+    mnuStatistik[static_cast<std::size_t>(k)] =
+        action(statistik, "", QString::fromUtf8(StatisticNames()[static_cast<std::size_t>(k)]),
+               [this, k] {
+                 cboStatistik->setCurrentIndex(k);
+                 UpdateStatisticMarks();
+               });
+    mnuStatistik[static_cast<std::size_t>(k)]->setObjectName(QString("mnuStatistik_%1").arg(k));
+    mnuStatistik[static_cast<std::size_t>(k)]->setCheckable(true);
+  }
+
+  QMenu* tipp = menuBar()->addMenu("&Tipp");
+  tipp->setObjectName("mnuTipp");
+  mnuTippNormal = action(tipp, "mnuTippNormal", "&Normal", [this] { ComputeFirst(); });
+  mnuTippMinimal = action(tipp, "mnuTippMinimal", "&Minimal", [this] { ComputeFirst(); });
+  mnuTippSystem = action(tipp, "mnuTippSystem", "&System", [this] { ComputeFirst(); });
+  tipp->addSeparator();
+  mnuTippPruefen = action(tipp, "mnuTippPruefen", "&Prüfen", [this] { tables_.check_tip.clear(); });
+  mnuTippPruefenTotal = action(tipp, "mnuTippPruefenTotal", "Prüfen &Total",
+                               [this] { tables_.total_check_marks.Clear(); });
+  tipp->addSeparator();
+  mnuTippFavoriten = action(tipp, "mnuTippFavoriten", "&Favoriten", [this] { ComputeFirst(); });
+
+  QMenu* info = menuBar()->addMenu("&Info");
+  info->setObjectName("mnuInfo");
+  mnuInfoEinstellungen = action(info, "mnuInfoEinstellungen", "&Einstellungen", [this] { OpenSettings(); });
+  info->addSeparator();
+  mnuInfoInformation = action(info, "mnuInfoInformation", "&Information", [this] {
+    platform_.OpenPath(this, AppFolderPath("Kelvorn.htm"));
+  });
+  mnuInfoUeber = action(info, "mnuInfoUeber", "Ü&ber", [this] { OpenAbout(); });
+
+  QMenu* tools = menuBar()->addMenu("Zus&atztools");
+  tools->setObjectName("mnuZusatztools");
+  for (std::size_t k = 0; k < mnuTools.size(); ++k) {
+    const QString name = kTools[k];
+    mnuTools[k] = action(tools, "", name, [this, name] { platform_.StartCompanion(name); });
+    mnuTools[k]->setObjectName("mnuTool" + name);
+  }
+}
+
+bool frmHaupt::StartUp() {
+  const QString settings = AppFolderPath(kSettingsFileName);
+  const int file = ListPosition(
+      ReadSettingNumber(settings.toStdString(), "Start", "Datei", "0"), cboDatei->count());
+  cboDatei->setCurrentIndex(file);
+  if (!SelectDrawFile(file)) return false;
+  cboStatistik->setCurrentIndex(0);
+  cboMethode->setCurrentIndex(
+      ListPosition(ReadSettingNumber(settings.toStdString(), "Start", "Methode", "0"), kMethodCount));
+  CenterOnScreen(this);
+  setWindowTitle(kProductName);
+  lblStatus->setText(kEdition);
+  if (splash_ != nullptr) splash_->close();
+  return true;
+}
+
+bool frmHaupt::SelectDrawFile(int position) {
+  const bool loaded = LoadDrawFile(cboDatei->itemText(position));
+  mnuDatSamstag->setChecked(position == 0);
+  mnuDatMittwoch->setChecked(position != 0);
+  return loaded;
+}
+
+bool frmHaupt::LoadDrawFile(const QString& name) {
+  WaitCursor wait(platform_);
+  line_model_->BeginReset();
+  date_model_->BeginReset();
+  draw_lines_.clear();
+  const QString file_name = name + ".txt";
+  const QString path = AppFolderPath(file_name);
+  std::optional<std::vector<std::string>> lines;
+  if (FileExists(path.toStdString())) lines = ReadDrawFile(path.toStdString());
+  if (lines) draw_lines_ = std::move(*lines);
+  line_model_->EndReset();
+  date_model_->EndReset();
+  if (!lines) {
+    platform_.ShowError(this, "Datei wurde nicht gefunden!", "Datei: " + file_name);
+    platform_.EndProgram();
+    return false;
+  }
+
+  const int count = static_cast<int>(draw_lines_.size());
+  cboZiehungen->setCurrentIndex(count - 1);
+  const std::int64_t newest =
+      ReadSettingNumber(AppFolderPath(kSettingsFileName).toStdString(), "Start", "Ziehungen", "0");
+  cboDatum1->setCurrentIndex(count > 0 ? DefaultRangeStart(count, newest) : -1);
+  cboDatum2->setCurrentIndex(count - 1);
+  Compute();
+  return true;
+}
+
+int frmHaupt::RangeSize() const {
+  if (RangeStart() < 0 || RangeEnd() < 0) return 0;
+  return RangeEnd() - RangeStart() + 1;
+}
+
+void frmHaupt::Compute() {
+  WaitCursor wait(platform_);
+  const int start = RangeStart();
+  const int end = RangeEnd();
+  if (end < start) {
+    cboDatum1->setCurrentIndex(end);
+    cboDatum2->setCurrentIndex(start);
+  }
+  std::span<const std::string> range;
+  if (RangeSize() > 0)
+    range = std::span(draw_lines_).subspan(static_cast<std::size_t>(RangeStart()),
+                                           static_cast<std::size_t>(RangeSize()));
+  tables_.statistics = ComputeStatistics(range);
+  ChooseFavourites();
+  DrawChart();
+  cmdBerechnen->setEnabled(false);
+}
+
+void frmHaupt::ComputeFirst() {
+  if (cmdBerechnen->isEnabled()) Compute();
+}
+
+void frmHaupt::ChooseFavourites() {
+  const int method = cboMethode->currentIndex();
+  if (method >= 0 && method < 4) {
+    tables_.favourites = zalvero::ChooseFavourites(tables_.statistics, method + 1);
+  } else if (method == 4) {
+    tables_.favourites = ReadStoredFavourites(AppFolderPath(kSettingsFileName).toStdString());
+  }
+  ShowFavourites();
+}
+
+void frmHaupt::ShowFavourites() {
+  cboFavoriten->clear();
+  for (const std::string& text : FavouriteTexts(tables_.favourites))
+    cboFavoriten->addItem(QString::fromStdString(text));
+  cboFavoriten->setCurrentIndex(0);
+}
+
+void frmHaupt::DrawChart() {
+  const int statistic = cboStatistik->currentIndex();
+  if (statistic >= 0) {
+    const ChartPicture picture = DrawStatisticChart(
+        tables_.statistics, static_cast<Statistic>(statistic), DrawFileName().toStdString(),
+        RangeEnd(), RangeSize(), kChartWidth, kChartHeight);
+    picStatistik->Show(picture);
+    lblHoch->setText(QString::fromStdString(picture.high));
+    lblTief->setText(QString::fromStdString(picture.low));
+    lblDurchschnitt->setText(QString::fromStdString(picture.average));
+    lblZiehungen->setText(QString::fromStdString(picture.draws));
+    lblZahl->clear();
+  }
+  UpdateStatisticMarks();
+}
+
+void frmHaupt::UpdateStatisticMarks() {
+  const int statistic = cboStatistik->currentIndex();
+  for (int k = 0; k < kStatisticCount; ++k)
+    mnuStatistik[static_cast<std::size_t>(k)]->setChecked(k == statistic);
+}
+
+void frmHaupt::AppendDrawLine(const std::string& line) {
+  const int row = static_cast<int>(draw_lines_.size());
+  line_model_->BeginAppend(row);
+  date_model_->BeginAppend(row);
+  draw_lines_.push_back(line);
+  line_model_->EndAppend();
+  date_model_->EndAppend();
+  cboZiehungen->setCurrentIndex(row);
+  cboDatum2->setCurrentIndex(row);
+}
+
+QString frmHaupt::AppFolderPath(const QString& relative) const {
+  return platform_.AppFolder() + "/" + relative;
+}
+
+void frmHaupt::OnIconClicked(int k) {
+  switch (k) {
+    case 1: mnuDatHtmlOeffnen->trigger(); break;
+    case 2: mnuDatHtmlSpeichern->trigger(); break;
+    case 3: mnuZhgEingeben->trigger(); break;
+    case 4: NextStatistic(); break;
+    case 5: mnuTippNormal->trigger(); break;
+    case 6: mnuTippMinimal->trigger(); break;
+    case 7: mnuTippSystem->trigger(); break;
+    case 8: mnuInfoInformation->trigger(); break;
+    case 9: mnuDatBeenden->trigger(); break;
+    default: break;
+  }
+}
+
+void frmHaupt::OnIconPointed(int k) {
+  lblStatus->setText(k == 0 ? QString(kEdition) : QString::fromUtf8(IconBar::StatusText(k)));
+}
+
+void frmHaupt::NextStatistic() {
+  cboStatistik->setCurrentIndex((cboStatistik->currentIndex() + 1) % kStatisticCount);
+}
+
+void frmHaupt::OpenFolder(const QString& relative) {
+  platform_.OpenPath(this, AppFolderPath(relative) + "/");
+}
+
+void frmHaupt::OpenSettings() {
+  frmEinstell dialog(platform_, this);
+  dialog.exec();
+}
+
+void frmHaupt::OpenAbout() {
+  frmInfo dialog(platform_, this);
+  dialog.exec();
+}
+
+bool frmHaupt::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    if (watched == fraZiehungsdaten) {
+      lblStatus->setText(kEdition);
+      lblZahl->clear();
+    } else if (watched == picZiehungsdaten) {
+      lblZahl->clear();
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace zalvero

@@ -1,0 +1,157 @@
+#include "main/mainwindow/frmInfo.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "common/Version.h"
+#include "common/widgets/Centering.h"
+#include "common/widgets/IconStrip.h"
+#include "common/widgets/Platform.h"
+#include "main/mainwindow/About.h"
+
+namespace zalvero {
+
+namespace {
+
+constexpr int kHomePage = 6;
+constexpr int kMail = 7;
+const QColor kDarkBlue(0, 0, 128);
+const QColor kLightBlue(0, 0, 255);
+
+void SetTextColour(QLabel* label, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+}
+
+}  // namespace
+
+frmInfo::frmInfo(Platform& platform, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      platform_(platform) {
+  setObjectName(QStringLiteral("frmInfo"));
+  setWindowTitle(QStringLiteral("Info über ..."));
+  setModal(true);
+
+  const QString version = QString::fromLatin1(kVersion);
+  const std::array<QString, 9> texts = {
+      QString::fromLatin1(kProductName),
+      CopyrightLine(),
+      QStringLiteral("Zalvero-Entwicklung"),
+      QStringLiteral("Musterstraße 1"),
+      QStringLiteral("12345 Musterstadt"),
+      QStringLiteral("https://www.example.com/zalvero"),
+      QStringLiteral("kontakt@example.com"),
+      QStringLiteral("Freeware"),
+      QStringLiteral("Version ") + version,
+  };
+  for (int k = 1; k <= 9; ++k) {
+    auto* label = new QLabel(texts[k - 1], this);
+    label->setObjectName(QStringLiteral("lblInfo_%1").arg(k));
+    lblInfo[k - 1] = label;
+  }
+
+  QFont bold = Info(1)->font();
+  bold.setBold(true);
+  bold.setPointSizeF(bold.pointSizeF() * 1.5);
+  Info(1)->setFont(bold);
+  for (const int k : {kHomePage, kMail}) {
+    QFont underlined = Info(k)->font();
+    underlined.setUnderline(true);
+    Info(k)->setFont(underlined);
+    Info(k)->setCursor(Qt::PointingHandCursor);
+    SetTextColour(Info(k), kDarkBlue);
+  }
+
+  auto* fraEntwicklung = new QGroupBox(QStringLiteral("Entwicklung"), this);
+  fraEntwicklung->setObjectName(QStringLiteral("fraEntwicklung"));
+  auto* entwicklung = new QVBoxLayout(fraEntwicklung);
+  for (int k = 3; k <= 7; ++k) entwicklung->addWidget(Info(k));
+  entwicklung->insertSpacing(3, 6);
+
+  auto* fraLizenz = new QGroupBox(QStringLiteral("Lizenz"), this);
+  fraLizenz->setObjectName(QStringLiteral("fraLizenz"));
+  auto* lizenz = new QVBoxLayout(fraLizenz);
+  lizenz->addWidget(Info(8));
+  lizenz->addWidget(Info(9));
+
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(10, 8, 10, 10);
+  body->addWidget(Info(1));
+  body->addWidget(Info(2));
+  body->addSpacing(6);
+  body->addWidget(fraEntwicklung);
+  body->addWidget(fraLizenz);
+
+  auto* strip = new IconStrip(this);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(strip);
+  layout->addLayout(body);
+
+  // Moves without a pressed button reach only widgets that track the mouse; every part of the
+  // window must see them, so leaving a link for any of them resets its colour.
+  for (QWidget* widget : std::initializer_list<QWidget*>{this, strip, fraEntwicklung, fraLizenz}) {
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+  }
+  for (QLabel* label : lblInfo) {
+    label->setMouseTracking(true);
+    label->installEventFilter(this);
+  }
+
+  CenterOnOwner(this, owner);
+}
+
+bool frmInfo::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseMove:
+      HighlightLink(watched);
+      // A label ignores the move, and the frame and the window behind it would reset the colours.
+      return true;
+    case QEvent::Leave:
+      // Also when the pointer leaves a link straight out of the window.
+      HighlightLink(nullptr);
+      break;
+    case QEvent::MouseButtonRelease: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (mouse->button() == Qt::LeftButton && widget != nullptr &&
+          widget->rect().contains(mouse->position().toPoint())) {
+        lblInfo_Click(watched);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmInfo::HighlightLink(const QObject* under_pointer) {
+  SetTextColour(Info(kHomePage), under_pointer == Info(kHomePage) ? kLightBlue : kDarkBlue);
+  SetTextColour(Info(kMail), under_pointer == Info(kMail) ? kLightBlue : kDarkBlue);
+}
+
+void frmInfo::lblInfo_Click(const QObject* label) {
+  if (label == Info(kHomePage)) {
+    platform_.OpenAddress(this, Info(kHomePage)->text());
+  } else if (label == Info(kMail)) {
+    // Blanks are not allowed in a URL; encoded, every mail program reads the same subject.
+    const QString subject = QString::fromLatin1(kProductName) + ' ' + QString::fromLatin1(kVersion) +
+                            ' ' + QString::fromLatin1(kEdition);
+    platform_.OpenAddress(this, QStringLiteral("mailto:") + Info(kMail)->text() +
+                                    QStringLiteral("?subject=") +
+                                    QString::fromLatin1(QUrl::toPercentEncoding(subject)));
+  }
+}
+
+}  // namespace zalvero

@@ -1,0 +1,143 @@
+#include "main/mainwindow/frmStart.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include "common/Version.h"
+#include "common/widgets/Centering.h"
+#include "main/mainwindow/About.h"
+
+namespace zalvero {
+
+namespace {
+
+constexpr int kLogoWidth = 400;
+constexpr int kLogoHeight = 250;
+
+// A play slip with six crosses on a night-blue ground, and the product name beside it.
+QPixmap DrawLogo(const QFont& base) {
+  QPixmap logo(kLogoWidth, kLogoHeight);
+  QPainter painter(&logo);
+  painter.setRenderHint(QPainter::Antialiasing);
+
+  QLinearGradient ground(0, 0, kLogoWidth, kLogoHeight);
+  ground.setColorAt(0.0, QColor(14, 42, 92));
+  ground.setColorAt(1.0, QColor(10, 104, 130));
+  painter.fillRect(logo.rect(), ground);
+
+  // The slip, tilted a little, with a shadow so it lifts off the ground.
+  constexpr int kCell = 17;
+  constexpr int kGap = 3;
+  constexpr int kPad = 10;
+  constexpr int kGrid = 7 * kCell + 6 * kGap;
+  const QRectF slip(0, 0, kGrid + 2 * kPad, kGrid + 2 * kPad + 16);
+  painter.save();
+  painter.translate(34, 46);
+  painter.rotate(-6);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 70));
+  painter.drawRoundedRect(slip.translated(4, 5), 8, 8);
+  painter.setBrush(QColor(253, 248, 236));
+  painter.drawRoundedRect(slip, 8, 8);
+  painter.setBrush(QColor(200, 36, 44));
+  painter.drawRoundedRect(QRectF(0, 0, slip.width(), 14), 8, 8);
+  painter.drawRect(QRectF(0, 7, slip.width(), 7));
+
+  const int crossed[] = {4, 12, 20, 33, 38, 46};
+  int next_cross = 0;
+  for (int n = 1; n <= 49; ++n) {
+    const QRectF cell(kPad + ((n - 1) % 7) * (kCell + kGap), kPad + 16 + ((n - 1) / 7) * (kCell + kGap),
+                      kCell, kCell);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(200, 36, 44, 150), 1));
+    painter.drawRect(cell);
+    if (next_cross < 6 && crossed[next_cross] == n) {
+      ++next_cross;
+      painter.setPen(QPen(QColor(20, 30, 70), 2.2, Qt::SolidLine, Qt::RoundCap));
+      const QRectF mark = cell.adjusted(3.5, 3.5, -3.5, -3.5);
+      painter.drawLine(mark.topLeft(), mark.bottomRight());
+      painter.drawLine(mark.topRight(), mark.bottomLeft());
+    }
+  }
+  painter.restore();
+
+  QFont name = base;
+  name.setPixelSize(46);
+  name.setBold(true);
+  painter.setFont(name);
+  painter.setPen(Qt::white);
+  const QRect name_box(196, 58, kLogoWidth - 196 - 16, 60);
+  painter.drawText(name_box, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(kProductName));
+
+  painter.setPen(QPen(QColor(242, 196, 80), 3, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(200, 124, 300, 124);
+
+  QFont line = base;
+  line.setPixelSize(14);
+  painter.setFont(line);
+  painter.setPen(QColor(205, 225, 240));
+  painter.drawText(QRect(198, 132, kLogoWidth - 198 - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Lotto 6 aus 49"));
+
+  painter.setPen(QColor(6, 24, 56));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(logo.rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+  return logo;
+}
+
+QLabel* TransparentLabel(const QString& text, const QString& name, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(palette);
+  return label;
+}
+
+}  // namespace
+
+frmStart::frmStart(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("frmStart"));
+
+  imgLogo = new QLabel(this);
+  imgLogo->setObjectName(QStringLiteral("imgLogo"));
+  imgLogo->setPixmap(DrawLogo(font()));
+  imgLogo->hide();
+
+  const QPixmap& logo = imgLogo->pixmap();
+  QPalette palette = this->palette();
+  palette.setBrush(QPalette::Window, logo);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  setFixedSize(logo.size());
+
+  lblVersion = TransparentLabel(
+      QString::fromLatin1(kEdition) + ' ' + QString::fromLatin1(kVersion), QStringLiteral("lblVersion"), this);
+  QFont bold = lblVersion->font();
+  bold.setBold(true);
+  lblVersion->setFont(bold);
+  lblCopy = TransparentLabel(CopyrightLine(), QStringLiteral("lblCopy"), this);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(12, 12, 16, 12);
+  layout->setSpacing(2);
+  layout->addStretch(1);
+  layout->addWidget(lblVersion);
+  layout->addWidget(lblCopy);
+
+  CenterOnScreen(this);
+}
+
+void frmStart::ShowAndPaint() {
+  show();
+  repaint();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace zalvero

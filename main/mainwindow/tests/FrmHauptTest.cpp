@@ -1,0 +1,285 @@
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QtTest>
+
+#include "common/testing/TempFolder.h"
+#include "common/widgets/testing/RecordingPlatform.h"
+#include "main/mainwindow/frmHaupt.h"
+
+namespace zalvero {
+namespace {
+
+using Kind = RecordingPlatform::Kind;
+
+// Three Saturday draws behind a heading, and two Wednesday draws.
+constexpr char kSaturday[] =
+    "Lottozahlen Samstag\r\n"
+    "05.01.2002  01 02 03 04 05 06 / 07\r\n"
+    "12.01.2002  10 20 30 40 41 49 / 01\r\n"
+    "19.01.2002  01 11 21 31 41 49 / 02";
+constexpr char kWednesday[] =
+    "02.01.2002  07 08 09 10 11 12 / 13\r\n"
+    "09.01.2002  13 14 15 16 17 18 / 19\r\n"
+    "16.01.2002  19 20 21 22 23 24 / 25\r\n";
+
+QStringList Items(const QComboBox* combo) {
+  QStringList items;
+  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+  return items;
+}
+
+QString Plain(QString menu_text) { return menu_text.remove('&'); }
+
+}  // namespace
+
+class FrmHauptTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<testing::TempFolder> folder_;
+  std::unique_ptr<RecordingPlatform> platform_;
+  std::unique_ptr<ProgramTables> tables_;
+  std::unique_ptr<frmHaupt> window_;
+
+  // Builds the window over a fresh AppFolder with the given settings file ("" = none).
+  frmHaupt& Start(const std::string& settings = "") {
+    if (!settings.empty()) folder_->Write("Kelvorn.ini", settings);
+    window_ = std::make_unique<frmHaupt>(*platform_, *tables_);
+    return *window_;
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<testing::TempFolder>();
+    folder_->Write("Samstag.txt", kSaturday);
+    folder_->Write("Mittwoch.txt", kWednesday);
+    platform_ = std::make_unique<RecordingPlatform>();
+    platform_->app_folder = QString::fromStdString(folder_->Path().string());
+    tables_ = std::make_unique<ProgramTables>();
+  }
+  void cleanup() {
+    window_.reset();
+    folder_.reset();
+  }
+
+  void startsWithTheDefaultsWhenThereIsNoSettingsFile() {
+    frmHaupt& w = Start();
+    QVERIFY(w.StartUp());
+    QCOMPARE(w.windowTitle(), QString("Zalvero"));
+    QCOMPARE(w.lblStatus->text(), QString("Kestrum"));
+    QCOMPARE(w.cboDatei->currentText(), QString("Samstag"));
+    QCOMPARE(Items(w.cboDatum1), QStringList({"05.01.2002", "12.01.2002", "19.01.2002"}));
+    QCOMPARE(w.cboZiehungen->currentText(), QString("19.01.2002  01 11 21 31 41 49 / 02"));
+    QCOMPARE(w.RangeStart(), 0);
+    QCOMPARE(w.RangeEnd(), 2);
+    QCOMPARE(w.cboStatistik->currentText(), QString("Häufigkeit"));
+    QCOMPARE(w.cboMethode->currentText(), QString("Methode 1"));
+    QVERIFY(!w.cmdBerechnen->isEnabled());
+    QVERIFY(w.mnuDatSamstag->isChecked() && !w.mnuDatMittwoch->isChecked());
+    QVERIFY(w.mnuStatistik[0]->isChecked());
+    QCOMPARE(w.lblHoch->text(), QString("Hoch = 2"));
+    QCOMPARE(w.lblZiehungen->text(), QString("Ziehungen = 3"));
+    // Number 1 (drawn twice, the highest) stands full height in green; number 7 (never drawn, at
+    // the average 0) lies flat in red at the base.
+    const QImage& chart = w.picStatistik->Image();
+    const int base = frmHaupt::kChartHeight - 2;
+    QCOMPARE(chart.pixelColor(7, base), QColor(0, 128, 0));
+    QCOMPARE(chart.pixelColor(7, 2), QColor(0, 128, 0));
+    QCOMPARE(chart.pixelColor(67, base), QColor(255, 0, 0));
+    QCOMPARE(chart.pixelColor(67, base - 2), QColor(Qt::white));
+    QCOMPARE(w.cboFavoriten->count(), 24);
+    QCOMPARE(w.cboFavoriten->currentIndex(), 0);
+    QCOMPARE(tables_->statistics.number[49][StatisticsTables::kFrequency], 2);
+    QCOMPARE(platform_->wait_cursor_depth, 0);
+    QVERIFY(platform_->events.empty());
+  }
+
+  void readsFileMethodAndRangeFromTheSettings() {
+    frmHaupt& w = Start("[Start]\r\nDatei=1\r\nZiehungen=1\r\nMethode=2\r\n");
+    QVERIFY(w.StartUp());
+    QCOMPARE(w.cboDatei->currentText(), QString("Mittwoch"));
+    QVERIFY(w.mnuDatMittwoch->isChecked() && !w.mnuDatSamstag->isChecked());
+    QCOMPARE(w.cboMethode->currentText(), QString("Methode 3"));
+    QCOMPARE(w.RangeStart(), 2);  // the newest draw only
+    QCOMPARE(w.lblZiehungen->text(), QString("Ziehungen = 1"));
+  }
+
+  void handEditedSettingsOutOfRangeFallBackToTheDefaults() {
+    frmHaupt& w = Start("[Start]\r\nDatei=7\r\nZiehungen=-3\r\nMethode=9\r\n[Favoriten]\r\n");
+    QVERIFY(w.StartUp());
+    QCOMPARE(w.cboDatei->currentText(), QString("Samstag"));
+    QCOMPARE(w.cboMethode->currentText(), QString("Methode 1"));
+    QCOMPARE(w.RangeStart(), 0);
+  }
+
+  void aMissingDrawFileEndsTheProgramWithItsMessage() {
+    std::filesystem::remove(folder_->Path() / "Samstag.txt");
+    frmHaupt& w = Start();
+    QVERIFY(!w.StartUp());
+    const std::vector<RecordingPlatform::Event> expected = {
+        {Kind::kError, "Datei wurde nicht gefunden!", "Datei: Samstag.txt"},
+        {Kind::kEndProgram, "", ""}};
+    QVERIFY(platform_->events == expected);
+  }
+
+  void aFileWithoutDrawsStartsEmptyAndFlat() {
+    folder_->Write("Samstag.txt", "nur eine Überschrift\r\n");
+    frmHaupt& w = Start();
+    QVERIFY(w.StartUp());
+    QCOMPARE(w.cboDatum1->count(), 0);
+    QCOMPARE(w.RangeSize(), 0);
+    QCOMPARE(w.lblZiehungen->text(), QString("Ziehungen = 0"));
+    QCOMPARE(w.lblHoch->text(), QString("Hoch = 0"));
+    w.cmdBerechnen->setEnabled(true);
+    w.cmdBerechnen->click();
+    QVERIFY(!w.cmdBerechnen->isEnabled());
+  }
+
+  void aChangedRangeIsComputedFirstAndPutInOrder() {
+    frmHaupt& w = Start();
+    QVERIFY(w.StartUp());
+    w.cboDatum1->setCurrentIndex(2);
+    w.cboDatum2->setCurrentIndex(1);
+    QVERIFY(w.cmdBerechnen->isEnabled());
+
+    w.mnuTippPruefen->trigger();  // the checks have ranges of their own
+    QVERIFY(w.cmdBerechnen->isEnabled());
+
+    w.mnuTippNormal->trigger();
+    QVERIFY(!w.cmdBerechnen->isEnabled());
+    QCOMPARE(w.RangeStart(), 1);
+    QCOMPARE(w.RangeEnd(), 2);
+    QCOMPARE(w.lblZiehungen->text(), QString("Ziehungen = 2"));
+    QCOMPARE(tables_->statistics.number[1][StatisticsTables::kFrequency], 1);
+  }
+
+  void switchingTheFileReloadsAndResetsTheRange() {
+    frmHaupt& w = Start();
+    QVERIFY(w.StartUp());
+    w.cboDatum1->setCurrentIndex(2);
+    w.mnuDatMittwoch->trigger();
+    QCOMPARE(w.cboDatei->currentText(), QString("Mittwoch"));
+    QVERIFY(w.mnuDatMittwoch->isChecked() && !w.mnuDatSamstag->isChecked());
+    QCOMPARE(Items(w.cboDatum2), QStringList({"02.01.2002", "09.01.2002", "16.01.2002"}));
+    QCOMPARE(w.RangeStart(), 0);
+    QVERIFY(!w.cmdBerechnen->isEnabled());
+    w.mnuDatSamstag->trigger();
+    QCOMPARE(w.cboDatum1->count(), 3);
+    QVERIFY(w.mnuDatSamstag->isChecked() && !w.mnuDatMittwoch->isChecked());
+  }
+
+  void iconFourCyclesThroughTheSevenStatistics() {
+    frmHaupt& w = Start();
+    QVERIFY(w.StartUp());
+    QStringList seen;
+    for (int i = 0; i < 7; ++i) {
+      QTest::mouseClick(w.imgIconbar->Icon(4), Qt::LeftButton);
+      seen << w.cboStatistik->currentText();
+      QVERIFY(w.mnuStatistik[static_cast<std::size_t>(w.cboStatistik->currentIndex())]->isChecked());
+    }
+    QCOMPARE(seen, QStringList({"Rückstand", "Zusatzzahl", "Tief/Hoch", "Gerade/Ungerade",
+                                "Extern/Intern", "Quersumme", "Häufigkeit"}));
+    w.mnuStatistik[6]->trigger();
+    QCOMPARE(w.cboStatistik->currentText(), QString("Quersumme"));
+    QVERIFY(w.mnuStatistik[6]->isChecked() && !w.mnuStatistik[0]->isChecked());
+  }
+
+  void pointingShowsTheIconTextsAndTheEditionElsewhere() {
+    frmHaupt& w = Start();
+    QVERIFY(w.StartUp());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w.imgIconbar->Icon(6), &enter);
+    QCOMPARE(w.lblStatus->text(), QString("Minimal-Tipp"));
+    QMouseEvent move(QEvent::MouseMove, QPointF(w.imgIconbar->width() / 2, 2), QPointF(),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.imgIconbar, &move);
+    QCOMPARE(w.lblStatus->text(), QString("Kestrum"));
+
+    QMouseEvent left(QEvent::MouseMove, QPointF(0, 10), QPointF(), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w.picStatistik, &left);
+    QCOMPARE(w.lblZahl->text(), QString("Zahl 01 = 2"));
+    QMouseEvent right(QEvent::MouseMove, QPointF(frmHaupt::kChartWidth - 1, 10), QPointF(),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.picStatistik, &right);
+    QCOMPARE(w.lblZahl->text(), QString("Zahl 49 = 2"));
+    QApplication::sendEvent(w.picZiehungsdaten, &left);
+    QCOMPARE(w.lblZahl->text(), QString());
+  }
+
+  void theLauncherOpensFoldersFilesAndTools() {
+    frmHaupt& w = Start();
+    QVERIFY(w.StartUp());
+    w.mnuDatHtmlOeffnen->trigger();
+    w.mnuDatTextOeffnen->trigger();
+    w.mnuZhgBearbeiten->trigger();
+    w.mnuInfoInformation->trigger();
+    for (QAction* tool : w.mnuTools) tool->trigger();
+    const QString app = platform_->app_folder;
+    const std::vector<RecordingPlatform::Event> expected = {
+        {Kind::kOpenPath, app + "/Html/", ""},
+        {Kind::kOpenPath, app + "/Text/", ""},
+        {Kind::kOpenPath, app + "/Samstag.txt", ""},
+        {Kind::kOpenPath, app + "/Kelvorn.htm", ""},
+        {Kind::kStartCompanion, "Grastolin", ""},
+        {Kind::kStartCompanion, "Sendravik", ""},
+        {Kind::kStartCompanion, "Morquell", ""},
+        {Kind::kStartCompanion, "Wistrabel", ""},
+        {Kind::kStartCompanion, "Ferunda", ""},
+        {Kind::kStartCompanion, "Plovenna", ""},
+    };
+    QVERIFY(platform_->events == expected);
+  }
+
+  void theMenusHoldEveryItemInItsPlace() {
+    frmHaupt& w = Start();
+    QStringList menus;
+    for (QAction* menu : w.menuBar()->actions()) {
+      QStringList items;
+      for (QAction* item : menu->menu()->actions())
+        items << (item->isSeparator() ? QString("-") : Plain(item->text()));
+      menus << Plain(menu->text()) + ": " + items.join(", ");
+    }
+    QCOMPARE(menus, QStringList({
+                        "Datei: Html öffnen, Html speichern, Text öffnen, -, Exportieren, -, "
+                        "Samstag, Mittwoch, -, Beenden",
+                        "Ziehung: Eingeben, Bearbeiten, -, Downloaden",
+                        "Statistik: Häufigkeit, Rückstand, Zusatzzahl, Tief/Hoch, "
+                        "Gerade/Ungerade, Extern/Intern, Quersumme",
+                        "Tipp: Normal, Minimal, System, -, Prüfen, Prüfen Total, -, Favoriten",
+                        "Info: Einstellungen, -, Information, Über",
+                        "Zusatztools: Grastolin, Sendravik, Morquell, Wistrabel, Ferunda, Plovenna",
+                    }));
+  }
+
+  void methodChangeChoosesAgainWithoutComputing() {
+    frmHaupt& w = Start();
+    QVERIFY(w.StartUp());
+    const FavouriteList before = tables_->favourites;
+    const StatisticsTables statistics = tables_->statistics;
+    w.cboMethode->setCurrentIndex(1);
+    QVERIFY(tables_->favourites != before);
+    w.cboMethode->setCurrentIndex(0);
+    QVERIFY(tables_->favourites == before);
+    QVERIFY(tables_->statistics == statistics);
+    QCOMPARE(w.cboFavoriten->itemText(0),
+             QString::asprintf("%02d", static_cast<int>(tables_->favourites[0])));
+  }
+
+  void beendenClosesTheWindow() {
+    frmHaupt& w = Start();
+    QVERIFY(w.StartUp());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.imgIconbar->Icon(9), Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+  }
+};
+
+}  // namespace zalvero
+
+QTEST_MAIN(zalvero::FrmHauptTest)
+#include "FrmHauptTest.moc"
