@@ -5,11 +5,6 @@
 
 namespace zalvero {
 
-namespace {
-constexpr std::array<int, 6> kNumberPositions = {13, 16, 19, 22, 25, 28};
-constexpr int kBonusPosition = 33;
-}  // namespace
-
 NumberSet Draw::Numbers() const {
   NumberSet set;
   for (int n : numbers) set.Add(n);
@@ -26,19 +21,16 @@ bool IsTakenDrawLine(std::string_view line) {
 Draw ReadDrawLine(std::string_view line) {
   Draw draw;
   draw.date = std::string(line.substr(0, 10));
-  for (std::size_t k = 0; k < kNumberPositions.size(); ++k)
-    draw.numbers[k] = ReadField(line, kNumberPositions[k]);
-  draw.bonus = ReadField(line, kBonusPosition);
+  for (std::size_t k = 0; k < kDrawNumberPositions.size(); ++k)
+    draw.numbers[k] = ReadField(line, kDrawNumberPositions[k]);
+  draw.bonus = ReadField(line, kDrawBonusPosition);
   return draw;
 }
 
 std::optional<std::vector<std::string>> ReadDrawFile(const std::filesystem::path& path) {
   auto lines = ReadLines(path);
-  if (!lines) return std::nullopt;
-  std::vector<std::string> taken;
-  for (auto& line : *lines)
-    if (IsTakenDrawLine(line)) taken.push_back(std::move(line));
-  return taken;
+  if (lines) std::erase_if(*lines, [](const std::string& line) { return !IsTakenDrawLine(line); });
+  return lines;
 }
 
 std::string WriteDrawLine(const Draw& draw) {

@@ -16,6 +16,9 @@ namespace zalvero {
 inline constexpr int kFirstDrawYear = 1955;
 inline constexpr int kLastDrawYear = 2055;
 inline constexpr std::size_t kDrawLineLength = 34;
+// 1-based positions of the six numbers and of the bonus number in a DrawLine.
+inline constexpr std::array<int, 6> kDrawNumberPositions = {13, 16, 19, 22, 25, 28};
+inline constexpr int kDrawBonusPosition = 33;
 
 // One draw as read from a DrawLine. Damaged fields read 0 and so match no number; the bonus field
 // of the draws before the Zusatzzahl existed reads 0 as well.

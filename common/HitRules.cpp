@@ -27,16 +27,6 @@ std::string TotalLine(std::uint64_t count, std::string_view pattern, HitClass hi
   return FormatCount(count, pattern) + TotalText(hit);
 }
 
-bool IsLow(int n) { return n >= 1 && n <= 24; }
-bool IsEven(int n) { return n >= 1 && n <= 49 && n % 2 == 0; }
-
-bool IsExternal(int n) {
-  if (n < 1 || n > 49) return false;
-  const int row = (n - 1) / 7;
-  const int column = (n - 1) % 7;
-  return row == 0 || row == 6 || column == 0 || column == 6;
-}
-
 namespace {
 std::string Ratio(int first, int count) {
   return std::to_string(first) + ":" + std::to_string(count - first);

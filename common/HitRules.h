@@ -39,9 +39,14 @@ std::string FormatCount(std::uint64_t count, std::string_view pattern);
 std::string TotalLine(std::uint64_t count, std::string_view pattern, HitClass hit);
 
 // Low 1–24, even, external = the border of the 7 × 7 grid.
-bool IsLow(int n);
-bool IsEven(int n);
-bool IsExternal(int n);
+constexpr bool IsLow(int n) { return n >= 1 && n <= 24; }
+constexpr bool IsEven(int n) { return n >= 1 && n <= 49 && n % 2 == 0; }
+constexpr bool IsExternal(int n) {
+  if (n < 1 || n > 49) return false;
+  const int row = (n - 1) / 7;
+  const int column = (n - 1) % 7;
+  return row == 0 || row == 6 || column == 0 || column == 6;
+}
 
 struct TipProfile {
   int count = 0;     // k, how many numbers the profile covers

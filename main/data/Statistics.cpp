@@ -1,6 +1,7 @@
 #include "main/data/Statistics.h"
 
 #include "common/Draw.h"
+#include "common/Fields.h"
 #include "common/HitRules.h"
 #include "common/NumberSet.h"
 
@@ -18,31 +19,38 @@ int DigitSumBucket(int sum) {
 
 StatisticsTables ComputeStatistics(std::span<const std::string> range_lines) {
   StatisticsTables t;
-  for (const std::string& line : range_lines) {
-    const Draw draw = ReadDrawLine(line);
-
-    for (int n = 1; n <= 49; ++n) ++t.number[n][StatisticsTables::kLag];
+  // The lag of a number is how many draws of the range follow the last one that held it, so the
+  // index of that last draw is all a pass needs to keep; never drawn means the whole range.
+  std::array<std::int64_t, 50> last_held;
+  last_held.fill(-1);
+  const auto count = static_cast<std::int64_t>(range_lines.size());
+  for (std::int64_t index = 0; index < count; ++index) {
+    const std::string_view line = range_lines[static_cast<std::size_t>(index)];
     int low = 0;
     int even = 0;
     int external = 0;
     int sum = 0;
     // Per field, not per distinct number: a damaged line holding a number twice counts it twice.
-    for (int value : draw.numbers) {
+    for (int position : kDrawNumberPositions) {
+      const int value = ReadField(line, position);
       sum += value;
       if (!NumberSet::IsNumber(value)) continue;
       ++t.number[value][StatisticsTables::kFrequency];
-      t.number[value][StatisticsTables::kLag] = 0;
+      last_held[value] = index;
       low += IsLow(value) ? 1 : 0;
       even += IsEven(value) ? 1 : 0;
       external += IsExternal(value) ? 1 : 0;
     }
-    if (NumberSet::IsNumber(draw.bonus)) ++t.number[draw.bonus][StatisticsTables::kBonus];
+    if (const int bonus = ReadField(line, kDrawBonusPosition); NumberSet::IsNumber(bonus))
+      ++t.number[bonus][StatisticsTables::kBonus];
 
     ++t.split[low + 1][1];
     ++t.split[even + 1][2];
     ++t.split[external + 1][3];
     if (const int bucket = DigitSumBucket(sum); bucket != 0) ++t.digit_sum[bucket];
   }
+  for (int n = 1; n <= 49; ++n)
+    t.number[n][StatisticsTables::kLag] = static_cast<std::int32_t>(count - 1 - last_held[n]);
 
   for (int column = 1; column <= 3; ++column) {
     std::int32_t number_total = 0;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QString>
-
 namespace zalvero {
 
-// The splash and the about box show the same line, so it is kept once.
-inline QString CopyrightLine() { return QStringLiteral("© 2026 Zalvero-Entwicklung"); }
+// The maker's line under the product name, shown by the splash and the about box alike. UTF-8,
+// so plain C++ writers can put it in their file footers too.
+inline constexpr const char* kCopyrightLine = "© 2026 Zalvero-Entwicklung";
 
 }  // namespace zalvero

@@ -61,7 +61,7 @@ QPixmap DrawIcon(int k) {
       p.setBrush(QColor(200, 200, 200));
       p.drawRect(QRectF(8.5, 15.5, 11, 8));
       p.setPen(QPen(kRed, 1.2));
-      p.drawText(QRectF(8, 4, 12, 8), Qt::AlignCenter, "<>");
+      p.drawLine(QPointF(10, 7.5), QPointF(18, 7.5));
       break;
     }
     case 3: {  // balls of a draw with a pencil

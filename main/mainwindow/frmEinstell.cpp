@@ -84,7 +84,8 @@ frmEinstell::frmEinstell(Platform& platform, QWidget* owner)
   grid->addWidget(txtZiehungen, 1, 1);
   grid->addWidget(RightAlignedLabel(QStringLiteral("Methode:"), fraStart), 2, 0);
   grid->addWidget(cboMethode, 2, 1);
-  grid->addWidget(cmdSpeichern, 3, 1);
+  grid->setRowMinimumHeight(3, 4);
+  grid->addWidget(cmdSpeichern, 4, 1);
 
   auto* body = new QHBoxLayout;
   body->setContentsMargins(8, 6, 8, 8);

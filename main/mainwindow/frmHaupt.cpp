@@ -31,6 +31,9 @@ QComboBox* MakeList(QWidget* parent, const char* name, int width) {
   combo->setEditable(false);
   combo->setFixedWidth(width);
   combo->setMaxVisibleItems(20);
+  // The width is fixed; measuring thousands of draws for a size hint would cost most of the start.
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  combo->setMinimumContentsLength(4);
   // Thousands of draws: one row height for all keeps opening the list instant.
   if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
   return combo;

@@ -42,7 +42,7 @@ frmInfo::frmInfo(Platform& platform, QWidget* owner)
   const QString version = QString::fromLatin1(kVersion);
   const std::array<QString, 9> texts = {
       QString::fromLatin1(kProductName),
-      CopyrightLine(),
+      QString::fromUtf8(kCopyrightLine),
       QStringLiteral("Zalvero-Entwicklung"),
       QStringLiteral("Musterstraße 1"),
       QStringLiteral("12345 Musterstadt"),

@@ -1,6 +1,7 @@
 #include "main/mainwindow/frmStart.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -28,59 +29,69 @@ QPixmap DrawLogo(const QFont& base) {
   ground.setColorAt(0.0, QColor(14, 42, 92));
   ground.setColorAt(1.0, QColor(10, 104, 130));
   painter.fillRect(logo.rect(), ground);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 255, 255, 14));
+  painter.drawEllipse(QPointF(372, 26), 70, 70);
+  painter.drawEllipse(QPointF(318, 262), 52, 52);
 
   // The slip, tilted a little, with a shadow so it lifts off the ground.
-  constexpr int kCell = 17;
+  constexpr int kCell = 14;
   constexpr int kGap = 3;
-  constexpr int kPad = 10;
+  constexpr int kPad = 9;
+  constexpr int kBand = 14;
   constexpr int kGrid = 7 * kCell + 6 * kGap;
-  const QRectF slip(0, 0, kGrid + 2 * kPad, kGrid + 2 * kPad + 16);
+  const QRectF slip(0, 0, kGrid + 2 * kPad, kGrid + 2 * kPad + kBand);
   painter.save();
-  painter.translate(34, 46);
+  painter.translate(30, 52);
   painter.rotate(-6);
-  painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 0, 0, 70));
-  painter.drawRoundedRect(slip.translated(4, 5), 8, 8);
+  painter.drawRoundedRect(slip.translated(4, 5), 7, 7);
   painter.setBrush(QColor(253, 248, 236));
-  painter.drawRoundedRect(slip, 8, 8);
+  painter.drawRoundedRect(slip, 7, 7);
   painter.setBrush(QColor(200, 36, 44));
-  painter.drawRoundedRect(QRectF(0, 0, slip.width(), 14), 8, 8);
-  painter.drawRect(QRectF(0, 7, slip.width(), 7));
+  painter.drawRoundedRect(QRectF(0, 0, slip.width(), kBand), 7, 7);
+  painter.drawRect(QRectF(0, kBand / 2, slip.width(), kBand / 2));
 
   const int crossed[] = {4, 12, 20, 33, 38, 46};
   int next_cross = 0;
   for (int n = 1; n <= 49; ++n) {
-    const QRectF cell(kPad + ((n - 1) % 7) * (kCell + kGap), kPad + 16 + ((n - 1) / 7) * (kCell + kGap),
-                      kCell, kCell);
+    const QRectF cell(kPad + ((n - 1) % 7) * (kCell + kGap),
+                      kBand + kPad + ((n - 1) / 7) * (kCell + kGap), kCell, kCell);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(200, 36, 44, 150), 1));
     painter.drawRect(cell);
     if (next_cross < 6 && crossed[next_cross] == n) {
       ++next_cross;
-      painter.setPen(QPen(QColor(20, 30, 70), 2.2, Qt::SolidLine, Qt::RoundCap));
-      const QRectF mark = cell.adjusted(3.5, 3.5, -3.5, -3.5);
+      painter.setPen(QPen(QColor(20, 30, 70), 2, Qt::SolidLine, Qt::RoundCap));
+      const QRectF mark = cell.adjusted(3, 3, -3, -3);
       painter.drawLine(mark.topLeft(), mark.bottomRight());
       painter.drawLine(mark.topRight(), mark.bottomLeft());
     }
   }
   painter.restore();
 
+  // Verdana runs wider than its stand-in, so the name shrinks until it fits.
+  constexpr int kTextLeft = 200;
+  const int text_width = kLogoWidth - kTextLeft - 18;
+  const QString product = QString::fromLatin1(kProductName);
   QFont name = base;
-  name.setPixelSize(46);
   name.setBold(true);
+  for (int size = 44; size > 20; size -= 2) {
+    name.setPixelSize(size);
+    if (QFontMetrics(name).horizontalAdvance(product) <= text_width) break;
+  }
   painter.setFont(name);
   painter.setPen(Qt::white);
-  const QRect name_box(196, 58, kLogoWidth - 196 - 16, 60);
-  painter.drawText(name_box, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(kProductName));
+  painter.drawText(QRect(kTextLeft, 58, text_width, 60), Qt::AlignLeft | Qt::AlignVCenter, product);
 
   painter.setPen(QPen(QColor(242, 196, 80), 3, Qt::SolidLine, Qt::RoundCap));
-  painter.drawLine(200, 124, 300, 124);
+  painter.drawLine(kTextLeft + 3, 124, kTextLeft + 96, 124);
 
   QFont line = base;
   line.setPixelSize(14);
   painter.setFont(line);
   painter.setPen(QColor(205, 225, 240));
-  painter.drawText(QRect(198, 132, kLogoWidth - 198 - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
+  painter.drawText(QRect(kTextLeft + 2, 132, text_width, 20), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Lotto 6 aus 49"));
 
   painter.setPen(QColor(6, 24, 56));
@@ -122,7 +133,7 @@ frmStart::frmStart(QWidget* parent)
   QFont bold = lblVersion->font();
   bold.setBold(true);
   lblVersion->setFont(bold);
-  lblCopy = TransparentLabel(CopyrightLine(), QStringLiteral("lblCopy"), this);
+  lblCopy = TransparentLabel(QString::fromUtf8(kCopyrightLine), QStringLiteral("lblCopy"), this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 16, 12);

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds Release, runs every benchmark and prints each measurement beside its baseline.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-packages.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build --target common_bench main_bench
+export QT_QPA_PLATFORM=offscreen
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+for b in build/bench/common_bench build/bench/main_bench; do
+  "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+       --benchmark_format=csv 2>/dev/null | grep '_median' >>"$results"
+done
+# name,iterations,real_time,cpu_time,...
+awk -F, '
+  { gsub(/"/, "", $1); sub(/_median$/, "", $1); t[$1] = $3; unit[$1] = $5; order[++n] = $1 }
+  END {
+    printf "%-34s %12s\n", "benchmark (median of 5)", "real time"
+    for (i = 1; i <= n; i++) printf "%-34s %10.1f %s\n", order[i], t[order[i]], unit[order[i]]
+    printf "\nload and compute / read lines       %6.2f   (target <= 2.0)\n", \
+      t["BM_LoadAndCompute"] / t["BM_Baseline_ReadLines"]
+    printf "main window / empty window          %6.2f   (target <= 1.5)\n", \
+      t["BM_MainWindowShown"] / t["BM_Baseline_EmptyWindowShown"]
+  }' "$results"
