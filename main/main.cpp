@@ -2,9 +2,13 @@
 
 #include "common/widgets/Application.h"
 #include "common/widgets/QtPlatform.h"
+#include "main/checks/CheckWindows.h"
 #include "main/data/ProgramTables.h"
+#include "main/export/ExportWindows.h"
+#include "main/mainwindow/DrawWindows.h"
 #include "main/mainwindow/frmHaupt.h"
 #include "main/mainwindow/frmStart.h"
+#include "main/tips/TipWindows.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -15,6 +19,10 @@ int main(int argc, char* argv[]) {
   zalvero::frmStart splash;
   splash.ShowAndPaint();
   zalvero::frmHaupt window(platform, tables, &splash);
+  zalvero::RegisterDrawWindows(window.Openers());
+  zalvero::RegisterTipWindows(window.Openers());
+  zalvero::RegisterCheckWindows(window.Openers());
+  zalvero::RegisterExportWindows(window.Openers());
   if (!window.StartUp()) return 0;
   window.show();
   return app.exec();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/FileNames.h"
 #include "common/testing/TempFolder.h"
 
 namespace zalvero {
@@ -68,6 +69,26 @@ TEST(ToolsTest, WildcardsMatchAsTheWindowsFileSearchDoes) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(MatchesWildcard(c.pattern, c.name), c.matches) << c.pattern << " / " << c.name;
+}
+
+TEST(ToolsTest, TypedFileNamesStayInsideTheirFolder) {
+  const struct {
+    const char* name;
+    bool plain;
+  } cases[] = {
+      {"sa-normaltipp-11-12-2024.txt", true},
+      {"plovenna ergebnis 2024-12-11.txt", true},
+      {"a..b.txt", true},
+      {"..", false},
+      {".", false},
+      {"", false},
+      {"../Samstag.txt", false},
+      {"..\\Samstag.txt", false},
+      {"/etc/passwd", false},
+      {"C:liste.txt", false},
+      {"Text/liste.txt", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsPlainFileName(c.name), c.plain) << c.name;
 }
 
 TEST(ToolsTest, SortAscendingKeepsEveryValue) {

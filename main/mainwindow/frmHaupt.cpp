@@ -190,12 +190,18 @@ void frmHaupt::BuildMenus() {
   QMenu* datei = menuBar()->addMenu("&Datei");
   datei->setObjectName("mnuDatei");
   mnuDatHtmlOeffnen = action(datei, "mnuDatHtmlOeffnen", "Html &öffnen", [this] { OpenFolder("Html"); });
-  mnuDatHtmlSpeichern = action(datei, "mnuDatHtmlSpeichern", "Html &speichern", [this] { ComputeFirst(); });
+  mnuDatHtmlSpeichern = action(datei, "mnuDatHtmlSpeichern", "Html &speichern", [this] {
+    ComputeFirst();
+    Open(openers_.html_save, true);
+  });
   mnuDatTextOeffnen = action(datei, "mnuDatTextOeffnen", "&Text öffnen", [this] { OpenFolder("Text"); });
   datei->addSeparator();
   QMenu* exportieren = datei->addMenu("&Exportieren");
   exportieren->setObjectName("mnuDatExportieren");
-  mnuDatExpCsv = action(exportieren, "mnuDatExpCsv", "&CSV-Datei", [this] { ComputeFirst(); });
+  mnuDatExpCsv = action(exportieren, "mnuDatExpCsv", "&CSV-Datei", [this] {
+    ComputeFirst();
+    Open(openers_.csv_save, true);
+  });
   datei->addSeparator();
   mnuDatSamstag = action(datei, "mnuDatSamstag", "S&amstag", [this] {
     cboDatei->setCurrentIndex(0);
@@ -212,12 +218,18 @@ void frmHaupt::BuildMenus() {
 
   QMenu* ziehung = menuBar()->addMenu("&Ziehung");
   ziehung->setObjectName("mnuZiehung");
-  mnuZhgEingeben = action(ziehung, "mnuZhgEingeben", "&Eingeben", [] {});
+  mnuZhgEingeben = action(ziehung, "mnuZhgEingeben", "&Eingeben",
+                          [this] { Open(openers_.draw_entry, false); });
   mnuZhgBearbeiten = action(ziehung, "mnuZhgBearbeiten", "&Bearbeiten", [this] {
     platform_.OpenPath(this, AppFolderPath(DrawFileName() + ".txt"));
   });
   ziehung->addSeparator();
-  mnuZhgDownloaden = action(ziehung, "mnuZhgDownloaden", "&Downloaden", [] {});
+  mnuZhgDownloaden = action(ziehung, "mnuZhgDownloaden", "&Downloaden", [this] {
+    if (!openers_.download) return;
+    Open(openers_.download, false);
+    // The user may have replaced the file meanwhile.
+    SelectDrawFile(cboDatei->currentIndex());
+  });
 
   QMenu* statistik = menuBar()->addMenu("&Statistik");
   statistik->setObjectName("mnuStatistik");
@@ -234,15 +246,32 @@ void frmHaupt::BuildMenus() {
 
   QMenu* tipp = menuBar()->addMenu("&Tipp");
   tipp->setObjectName("mnuTipp");
-  mnuTippNormal = action(tipp, "mnuTippNormal", "&Normal", [this] { ComputeFirst(); });
-  mnuTippMinimal = action(tipp, "mnuTippMinimal", "&Minimal", [this] { ComputeFirst(); });
-  mnuTippSystem = action(tipp, "mnuTippSystem", "&System", [this] { ComputeFirst(); });
+  mnuTippNormal = action(tipp, "mnuTippNormal", "&Normal", [this] {
+    ComputeFirst();
+    Open(openers_.normal, false);
+  });
+  mnuTippMinimal = action(tipp, "mnuTippMinimal", "&Minimal", [this] {
+    ComputeFirst();
+    Open(openers_.minimal, false);
+  });
+  mnuTippSystem = action(tipp, "mnuTippSystem", "&System", [this] {
+    ComputeFirst();
+    Open(openers_.system, false);
+  });
   tipp->addSeparator();
-  mnuTippPruefen = action(tipp, "mnuTippPruefen", "&Prüfen", [this] { tables_.check_tip.clear(); });
-  mnuTippPruefenTotal = action(tipp, "mnuTippPruefenTotal", "Prüfen &Total",
-                               [this] { tables_.total_check_marks.Clear(); });
+  mnuTippPruefen = action(tipp, "mnuTippPruefen", "&Prüfen", [this] {
+    tables_.check_tip.clear();
+    Open(openers_.check, true);
+  });
+  mnuTippPruefenTotal = action(tipp, "mnuTippPruefenTotal", "Prüfen &Total", [this] {
+    tables_.total_check_marks.Clear();
+    Open(openers_.total_check, true);
+  });
   tipp->addSeparator();
-  mnuTippFavoriten = action(tipp, "mnuTippFavoriten", "&Favoriten", [this] { ComputeFirst(); });
+  mnuTippFavoriten = action(tipp, "mnuTippFavoriten", "&Favoriten", [this] {
+    ComputeFirst();
+    Open(openers_.favourites, false);
+  });
 
   QMenu* info = menuBar()->addMenu("&Info");
   info->setObjectName("mnuInfo");
@@ -415,6 +444,14 @@ void frmHaupt::OnIconPointed(int k) {
 
 void frmHaupt::NextStatistic() {
   cboStatistik->setCurrentIndex((cboStatistik->currentIndex() + 1) % kStatisticCount);
+}
+
+void frmHaupt::Open(const std::function<void(frmHaupt&)>& opener, bool hourglass) {
+  if (!opener) return;
+  // Only over this window: the opened one keeps its normal pointer.
+  if (hourglass) setCursor(Qt::WaitCursor);
+  opener(*this);
+  if (hourglass) unsetCursor();
 }
 
 void frmHaupt::OpenFolder(const QString& relative) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,24 @@
 
 namespace zalvero {
 
+class frmHaupt;
+
+// The tip, check, export and draw-entry windows live in libraries built on this one; the program
+// hands their openers in, so the main window opens them without depending on them. An opener that
+// is not set leaves its command without a window.
+struct WindowOpeners {
+  std::function<void(frmHaupt&)> html_save;
+  std::function<void(frmHaupt&)> csv_save;
+  std::function<void(frmHaupt&)> draw_entry;
+  std::function<void(frmHaupt&)> download;
+  std::function<void(frmHaupt&)> normal;
+  std::function<void(frmHaupt&)> minimal;
+  std::function<void(frmHaupt&)> system;
+  std::function<void(frmHaupt&)> check;
+  std::function<void(frmHaupt&)> total_check;
+  std::function<void(frmHaupt&)> favourites;
+};
+
 // The hub of the main program. Every other window reads its inputs from the controls here: the
 // draw file, the range, the draw lines and the chosen statistic.
 class frmHaupt : public QMainWindow {
@@ -32,6 +51,9 @@ class frmHaupt : public QMainWindow {
 
   // `splash` is closed when the start-up is done.
   frmHaupt(Platform& platform, ProgramTables& tables, QWidget* splash = nullptr);
+
+  // Every opener of a secondary window; the tip windows use them to open the checks too.
+  WindowOpeners& Openers() { return openers_; }
 
   // Reads the settings, loads the draw file, charts and chooses the favourites. False when the
   // program had to end because the draw file is missing.
@@ -125,10 +147,13 @@ class frmHaupt : public QMainWindow {
   void OpenAbout();
   void OpenFolder(const QString& relative);
   void UpdateStatisticMarks();
+  // Runs an opener; with `hourglass` the main window shows the hourglass while the window is open.
+  void Open(const std::function<void(frmHaupt&)>& opener, bool hourglass);
 
   Platform& platform_;
   ProgramTables& tables_;
   QWidget* splash_;
+  WindowOpeners openers_;
   NumberPictures pictures_;
   std::vector<std::string> draw_lines_;
   DrawListModel* line_model_;

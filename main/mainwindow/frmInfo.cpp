@@ -12,7 +12,7 @@
 #include "common/widgets/Centering.h"
 #include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
-#include "main/mainwindow/About.h"
+#include "common/Version.h"
 
 namespace zalvero {
 

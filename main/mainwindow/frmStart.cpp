@@ -10,7 +10,7 @@
 
 #include "common/Version.h"
 #include "common/widgets/Centering.h"
-#include "main/mainwindow/About.h"
+#include "common/Version.h"
 
 namespace zalvero {
 

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include <QAbstractButton>
@@ -12,7 +13,9 @@
 #include "common/widgets/Application.h"
 #include "common/widgets/Centering.h"
 #include "common/widgets/NumberPictures.h"
+#include "common/testing/TempFolder.h"
 #include "common/widgets/QtPlatform.h"
+#include "common/widgets/SaveFile.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 
 namespace zalvero {
@@ -163,6 +166,46 @@ class WidgetsTest : public QObject {
     QVERIFY((platform.events == std::vector<Event>{{kQuestion, "eins", "T"},
                                                     {kQuestion, "zwei", "T"},
                                                     {kQuestion, "drei", "T"}}));
+  }
+
+  void savesOnlyPlainNamesAsksBeforeReplacingAndReportsFailures() {
+    testing::TempFolder temp;
+    const QString folder = QString::fromStdString((temp.Path() / "Text").string());
+    RecordingPlatform platform;
+    int writes = 0;
+    auto writer = [&writes](bool ok) {
+      return [&writes, ok](const std::filesystem::path& path) {
+        ++writes;
+        if (ok) std::ofstream(path) << "x";
+        return ok;
+      };
+    };
+    using Kind = RecordingPlatform::Kind;
+
+    // A missing folder is created; the first save asks nothing.
+    QCOMPARE(SaveTypedFile(platform, nullptr, folder, "Liste.txt", writer(true)), SaveResult::kWritten);
+    QVERIFY(platform.events.empty());
+
+    platform.answers = {false, true};
+    QCOMPARE(SaveTypedFile(platform, nullptr, folder, "Liste.txt", writer(true)), SaveResult::kDeclined);
+    QCOMPARE(SaveTypedFile(platform, nullptr, folder, "Liste.txt", writer(true)), SaveResult::kWritten);
+    const RecordingPlatform::Event question{Kind::kQuestion, "Die Datei existiert schon! Überschreiben?",
+                                            "Datei: liste.txt"};
+    QVERIFY(platform.events.size() == 2 && platform.events[0] == question && platform.events[1] == question);
+    QCOMPARE(writes, 2);
+
+    platform.events.clear();
+    for (const QString name : {"../Samstag.txt", "/tmp/x.txt", "..", ""})
+      QCOMPARE(SaveTypedFile(platform, nullptr, folder, name, writer(true)), SaveResult::kRefused);
+    QCOMPARE(writes, 2);
+    QCOMPARE(platform.events.size(), std::size_t{4});
+    QVERIFY(platform.events[0].kind == Kind::kError);
+
+    platform.events.clear();
+    QCOMPARE(SaveTypedFile(platform, nullptr, folder, "Neu.txt", writer(false)), SaveResult::kFailed);
+    const RecordingPlatform::Event failed{Kind::kError, "Die Datei konnte nicht gespeichert werden!",
+                                          "Datei: neu.txt"};
+    QVERIFY(platform.events.size() == 1 && platform.events[0] == failed);
   }
 };
 

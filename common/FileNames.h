@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace zalvero {
+
+// A file name typed into a save box is a name inside its fixed folder: nothing that would lead
+// out of it (a separator, a drive, "." or ".."), and not empty.
+bool IsPlainFileName(std::string_view name);
+
+}  // namespace zalvero

@@ -1,0 +1,46 @@
+#include "common/widgets/SaveFile.h"
+
+#include <system_error>
+
+#include "common/FileNames.h"
+#include "common/Tools.h"
+#include "common/widgets/Platform.h"
+
+namespace zalvero {
+
+namespace {
+std::filesystem::path ToPath(const QString& text) {
+#ifdef _WIN32
+  return std::filesystem::path(text.toStdWString());
+#else
+  return std::filesystem::path(text.toStdString());
+#endif
+}
+}  // namespace
+
+QString FileBoxTitle(const QString& name) { return "Datei: " + name.toLower(); }
+
+SaveResult SaveTypedFile(Platform& platform, QWidget* owner, const QString& folder,
+                         const QString& name,
+                         const std::function<bool(const std::filesystem::path&)>& write) {
+  if (!IsPlainFileName(name.toStdString())) {
+    platform.ShowError(owner,
+                       "Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!",
+                       FileBoxTitle(name));
+    return SaveResult::kRefused;
+  }
+  const std::filesystem::path target = ToPath(folder) / ToPath(name);
+  if (FileExists(target) &&
+      !platform.AskYesNo(owner, "Die Datei existiert schon! Überschreiben?", FileBoxTitle(name)))
+    return SaveResult::kDeclined;
+
+  std::error_code ignored;
+  std::filesystem::create_directories(ToPath(folder), ignored);
+  if (!write(target)) {
+    platform.ShowError(owner, "Die Datei konnte nicht gespeichert werden!", FileBoxTitle(name));
+    return SaveResult::kFailed;
+  }
+  return SaveResult::kWritten;
+}
+
+}  // namespace zalvero

@@ -1,0 +1,7 @@
+#include "main/checks/CheckWindows.h"
+
+namespace zalvero {
+
+void RegisterCheckWindows(WindowOpeners&) {}
+
+}  // namespace zalvero

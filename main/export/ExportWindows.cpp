@@ -1,0 +1,7 @@
+#include "main/export/ExportWindows.h"
+
+namespace zalvero {
+
+void RegisterExportWindows(WindowOpeners&) {}
+
+}  // namespace zalvero

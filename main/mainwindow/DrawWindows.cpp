@@ -1,0 +1,7 @@
+#include "main/mainwindow/DrawWindows.h"
+
+namespace zalvero {
+
+void RegisterDrawWindows(WindowOpeners&) {}
+
+}  // namespace zalvero

@@ -1,0 +1,7 @@
+#include "main/tips/TipWindows.h"
+
+namespace zalvero {
+
+void RegisterTipWindows(WindowOpeners&) {}
+
+}  // namespace zalvero

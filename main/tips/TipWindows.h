@@ -1,0 +1,10 @@
+#pragma once
+
+#include "main/mainwindow/frmHaupt.h"
+
+namespace zalvero {
+
+// Hands the normal, minimal, system and favourites windows to the main window.
+void RegisterTipWindows(WindowOpeners& openers);
+
+}  // namespace zalvero
