@@ -1,7 +1,19 @@
 #include "main/export/ExportWindows.h"
 
+#include "main/export/frmCsvSave.h"
+#include "main/export/frmHtmlSave.h"
+
 namespace zalvero {
 
-void RegisterExportWindows(WindowOpeners&) {}
+void RegisterExportWindows(WindowOpeners& openers) {
+  openers.html_save = [](frmHaupt& main) {
+    frmHtmlSave window(main);
+    window.exec();
+  };
+  openers.csv_save = [](frmHaupt& main) {
+    frmCsvSave window(main);
+    window.exec();
+  };
+}
 
 }  // namespace zalvero

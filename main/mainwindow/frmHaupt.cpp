@@ -333,6 +333,9 @@ bool frmHaupt::LoadDrawFile(const QString& name) {
   }
 
   const int count = static_cast<int>(draw_lines_.size());
+  // Without a draw the draw entry has no date to start from.
+  mnuZhgEingeben->setEnabled(count > 0);
+  imgIconbar->Icon(3)->setEnabled(count > 0);
   cboZiehungen->setCurrentIndex(count - 1);
   const std::int64_t newest =
       ReadSettingNumber(AppFolderPath(kSettingsFileName).toStdString(), "Start", "Ziehungen", "0");

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/Draw.h"
+
+namespace zalvero {
+
+// The date of the draw a week after the newest one, "dd.mm.yyyy". Nothing when the newest date is
+// no calendar date: a hand-edited line is taken on its year alone.
+std::optional<std::string> NextDrawDate(std::string_view newest_date);
+
+enum class EntryProblem { kNone, kOutOfRange, kDuplicate };
+
+// The first fault among the seven typed fields (six numbers, then the bonus number) and the field,
+// 1-based, that the user has to correct: the first one outside 1..49, else the later field of the
+// first pair of equal numbers.
+struct EntryCheck {
+  EntryProblem problem = EntryProblem::kNone;
+  int field = 0;
+  friend bool operator==(EntryCheck, EntryCheck) = default;
+};
+EntryCheck CheckEntry(const std::array<std::int64_t, 7>& fields);
+
+// The draw of checked fields: the six numbers ascending, the bonus number as typed.
+Draw MakeEntryDraw(std::string_view date, const std::array<std::int64_t, 7>& fields);
+
+// Appends a line break and the line, with no line break after it, so the new draw starts on a line
+// of its own whatever the file ended with. The whole file is written beside the old one and
+// renamed over it: a failure leaves the old file as it was. A missing file is created. False when
+// nothing was written (a read-only or unreadable file among them).
+bool AppendToDrawFile(const std::filesystem::path& file, std::string_view line);
+
+}  // namespace zalvero

@@ -1,0 +1,105 @@
+#include "main/data/DrawEntry.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Draw.h"
+#include "common/testing/TempFolder.h"
+
+namespace zalvero {
+namespace {
+
+using testing::TempFolder;
+
+TEST(DrawEntryTest, NextDrawIsAWeekLater) {
+  const struct {
+    const char* name;
+    const char* newest;
+    std::optional<std::string> next;
+  } cases[] = {
+      {"within a month", "07.05.2011", "14.05.2011"},
+      {"across a year end", "27.12.2011", "03.01.2012"},
+      {"into a leap day", "22.02.2012", "29.02.2012"},
+      {"past february of a common year", "25.02.2011", "04.03.2011"},
+      {"no calendar date", "31.02.2011", std::nullopt},
+      {"damaged text", "xx.05.2011", std::nullopt},
+      {"empty", "", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NextDrawDate(c.newest), c.next) << c.name;
+}
+
+TEST(DrawEntryTest, CheckFindsTheFieldToCorrect) {
+  using P = EntryProblem;
+  const struct {
+    const char* name;
+    std::array<std::int64_t, 7> fields;
+    EntryCheck check;
+  } cases[] = {
+      {"a valid draw", {49, 3, 17, 8, 22, 5, 11}, {}},
+      {"an empty field reads 0", {1, 2, 0, 4, 5, 6, 7}, {P::kOutOfRange, 3}},
+      {"above 49", {1, 2, 3, 4, 5, 6, 50}, {P::kOutOfRange, 7}},
+      {"the first bad field in field order", {1, 99, 3, 0, 5, 6, 7}, {P::kOutOfRange, 2}},
+      {"range before duplicates", {5, 5, 3, 4, 0, 6, 7}, {P::kOutOfRange, 5}},
+      {"the later field of a pair", {1, 2, 3, 4, 2, 6, 7}, {P::kDuplicate, 5}},
+      {"the first pair found from the left", {9, 8, 8, 9, 5, 6, 7}, {P::kDuplicate, 3}},
+      {"the bonus number counts too", {1, 2, 3, 4, 5, 6, 4}, {P::kDuplicate, 7}},
+      {"the bounds are allowed", {1, 49, 2, 48, 3, 47, 4}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckEntry(c.fields), c.check) << c.name;
+}
+
+TEST(DrawEntryTest, TheNumbersAreSortedIntoALineOfThirtyFourCharacters) {
+  const Draw draw = MakeEntryDraw("14.05.2011", {49, 3, 17, 8, 22, 5, 11});
+  const std::string line = WriteDrawLine(draw);
+  EXPECT_EQ(line, "14.05.2011  03 05 08 17 22 49 / 11");
+  EXPECT_EQ(line.size(), kDrawLineLength);
+  EXPECT_EQ(ReadDrawLine(line), draw);
+}
+
+TEST(DrawEntryTest, AppendingStartsANewLineAndEndsWithoutABreak) {
+  const std::string line = "14.05.2011  03 05 08 17 22 49 / 11";
+  const struct {
+    const char* name;
+    std::string before;
+  } cases[] = {
+      {"without a final break", "07.05.2011  01 02 03 04 05 06 / 07"},
+      {"with a final break an empty line stands between", "07.05.2011  01 02 03 04 05 06 / 07\r\n"},
+      {"an empty file", ""},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const auto file = folder.Write("Samstag.txt", c.before);
+    ASSERT_TRUE(AppendToDrawFile(file, line)) << c.name;
+    EXPECT_EQ(TempFolder::Read(file), c.before + "\r\n" + line) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(folder / "Samstag.txt.tmp~")) << c.name;
+  }
+}
+
+TEST(DrawEntryTest, AppendingTwiceReloadsAsTheSameDraws) {
+  TempFolder folder;
+  const auto file = folder.Write("Mittwoch.txt", "02.01.2002  07 08 09 10 11 12 / 13");
+  ASSERT_TRUE(AppendToDrawFile(file, "09.01.2002  13 14 15 16 17 18 / 19"));
+  ASSERT_TRUE(AppendToDrawFile(file, "16.01.2002  01 02 03 04 05 06 / 07"));
+  const std::vector<std::string> expected = {"02.01.2002  07 08 09 10 11 12 / 13",
+                                             "09.01.2002  13 14 15 16 17 18 / 19",
+                                             "16.01.2002  01 02 03 04 05 06 / 07"};
+  EXPECT_EQ(ReadDrawFile(file), expected);
+}
+
+TEST(DrawEntryTest, AMissingFileIsCreated) {
+  TempFolder folder;
+  ASSERT_TRUE(AppendToDrawFile(folder / "Samstag.txt", "x"));
+  EXPECT_EQ(TempFolder::Read(folder / "Samstag.txt"), "\r\nx");
+}
+
+TEST(DrawEntryTest, AReadOnlyFileStaysAsItWas) {
+  TempFolder folder;
+  const std::string before = "07.05.2011  01 02 03 04 05 06 / 07";
+  const auto file = folder.Write("Samstag.txt", before);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  EXPECT_FALSE(AppendToDrawFile(file, "14.05.2011  03 05 08 17 22 49 / 11"));
+  EXPECT_EQ(TempFolder::Read(file), before);
+}
+
+}  // namespace
+}  // namespace zalvero

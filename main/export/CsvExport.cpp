@@ -1,0 +1,71 @@
+#include "main/export/CsvExport.h"
+
+#include "common/Draw.h"
+#include "common/Fields.h"
+#include "common/Windows1252.h"
+#include "main/export/ExportCommon.h"
+
+namespace zalvero {
+
+namespace {
+
+constexpr const char* kStatisticHeaders[kStatisticCount] = {
+    "Häufigkeit;Wert",      "Rückstand;Wert",     "Zusatzzahl;Wert", "Tief;Hoch;Wert",
+    "Gerade;Ungerade;Wert", "Extern;Intern;Wert", "Quersumme;Wert"};
+
+constexpr const char* kDrawsHeader =
+    "Datum;Zahl1;Zahl2;Zahl3;Zahl4;Zahl5;Zahl6;ZZahl;Tief;Hoch;Gerade;Ungerade;Extern;Intern;"
+    "Quersumme";
+
+std::string RowLabel(Statistic statistic, int row) {
+  switch (statistic) {
+    case Statistic::kFrequency:
+    case Statistic::kLag:
+    case Statistic::kBonus:
+      return std::to_string(row);
+    case Statistic::kLowHigh:
+    case Statistic::kEvenOdd:
+    case Statistic::kExternal:
+      return std::to_string(row - 1) + ";" + std::to_string(7 - row);
+    case Statistic::kDigitSum:
+      return std::to_string(10 * row + 11) + "-" + std::to_string(10 * row + 20);
+  }
+  return {};
+}
+
+std::string Pair(int count) { return std::to_string(count) + ";" + std::to_string(6 - count); }
+
+}  // namespace
+
+std::vector<std::string> StatisticCsv(const StatisticsTables& tables, Statistic statistic) {
+  const std::vector<std::int32_t> values = StatisticValues(tables, statistic);
+  std::vector<std::string> lines;
+  lines.reserve(values.size() + 1);
+  lines.push_back(EncodeWindows1252(kStatisticHeaders[static_cast<int>(statistic)]));
+  for (std::size_t i = 0; i < values.size(); ++i)
+    lines.push_back(RowLabel(statistic, static_cast<int>(i) + 1) + ";" + std::to_string(values[i]));
+  return lines;
+}
+
+std::vector<std::string> DrawsCsv(std::span<const std::string> range_lines) {
+  std::vector<std::string> lines;
+  lines.reserve(range_lines.size() + 1);
+  lines.emplace_back(kDrawsHeader);
+  for (const std::string& line : range_lines) {
+    const Draw draw = ReadDrawLine(line);
+    const DrawSplit split = SplitOf(draw);
+    std::string out = draw.date;
+    for (int n : draw.numbers) {
+      out += ';';
+      AppendTwoDigits(out, n);
+    }
+    out += ';';
+    AppendTwoDigits(out, draw.bonus);
+    out += ";" + Pair(split.low) + ";" + Pair(split.even) + ";" + Pair(split.external) + ";" +
+           std::to_string(split.sum);
+    lines.push_back(std::move(out));
+  }
+  return lines;
+}
+
+}  // namespace zalvero

@@ -1,0 +1,175 @@
+#include "main/export/ExportWindowParts.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Windows1252.h"
+#include "main/data/Chart.h"
+#include "main/mainwindow/DrawListModel.h"
+#include "main/mainwindow/frmHaupt.h"
+
+namespace zalvero::export_parts {
+
+namespace {
+
+QString FromBytes(std::string_view bytes) {
+  return QString::fromStdString(DecodeWindows1252(bytes));
+}
+
+void Exchange(QComboBox* cboDatum1, QComboBox* cboDatum2) {
+  const int old_start = cboDatum1->currentIndex();
+  const int old_end = cboDatum2->currentIndex();
+  cboDatum1->setCurrentIndex(old_end);
+  cboDatum2->setCurrentIndex(old_start);
+}
+
+}  // namespace
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const char* name) {
+  auto* label = new QLabel(text, parent);
+  if (*name != '\0') label->setObjectName(QLatin1String(name));
+  return label;
+}
+
+QLineEdit* MakeNameBox(QWidget* parent, const char* name) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QLatin1String(name));
+  box->setMinimumWidth(200);
+  return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setAutoDefault(false);
+  button->setMinimumWidth(92);
+  return button;
+}
+
+QFrame* MakeFramedBox(QWidget* parent, const char* name, const QColor& border) {
+  auto* box = new QFrame(parent);
+  box->setObjectName(QLatin1String(name));
+  // By name, so the labels inside keep their own look.
+  box->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; }")
+                         .arg(QLatin1String(name), border.name()));
+  return box;
+}
+
+QFrame* MakeVerticalLine(QWidget* parent) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(QFrame::VLine);
+  line->setFrameShadow(QFrame::Sunken);
+  return line;
+}
+
+QFrame* MakeMainRangeBox(QWidget* parent, const frmHaupt& main, QLabel*& lblJahr1,
+                         QLabel*& lblJahr2, const QColor& border) {
+  QFrame* box = MakeFramedBox(parent, "fraZeitraum", border);
+  lblJahr1 = MakeLabel(box, main.cboDatum1->currentText(), "lblJahr1");
+  lblJahr2 = MakeLabel(box, main.cboDatum2->currentText(), "lblJahr2");
+  for (QLabel* date : {lblJahr1, lblJahr2}) {
+    QFont bold = date->font();
+    bold.setBold(true);
+    date->setFont(bold);
+  }
+  auto* note = MakeLabel(box, QString::fromUtf8(kRangeNote), "lblHinweis");
+  auto* grid = new QGridLayout(box);
+  grid->setContentsMargins(8, 6, 8, 6);
+  grid->setHorizontalSpacing(6);
+  grid->addWidget(MakeLabel(box, QStringLiteral("von:")), 0, 0);
+  grid->addWidget(lblJahr1, 0, 1);
+  grid->addWidget(MakeLabel(box, QStringLiteral("bis:")), 0, 2);
+  grid->addWidget(lblJahr2, 0, 3);
+  grid->setColumnStretch(4, 1);
+  grid->addWidget(note, 1, 0, 1, 5);
+  return box;
+}
+
+QComboBox* MakeStatisticList(QWidget* parent, const frmHaupt& main) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(QStringLiteral("cboStatistik"));
+  for (int i = 0; i < main.cboStatistik->count(); ++i)
+    list->addItem(main.cboStatistik->itemText(i));
+  list->setCurrentIndex(-1);
+  return list;
+}
+
+QComboBox* MakeDateList(QWidget* parent, const char* name, frmHaupt& main) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(QLatin1String(name));
+  list->setMaxVisibleItems(20);
+  list->setMinimumContentsLength(10);
+  // Thousands of draws: one row height for all keeps opening the list instant.
+  if (auto* view = qobject_cast<QListView*>(list->view())) view->setUniformItemSizes(true);
+  // The main window cannot change its draws while this modal window is open.
+  list->setModel(new DrawListModel(main.DrawLines(), DrawListModel::Shows::kDate, list));
+  list->setCurrentIndex(-1);
+  return list;
+}
+
+void KeepRangeInOrder(QComboBox* cboDatum1, QComboBox* cboDatum2, QWidget* context,
+                      const std::function<void()>& changed) {
+  QObject::connect(cboDatum2, &QComboBox::currentIndexChanged, context,
+                   [cboDatum1, cboDatum2, changed] {
+                     if (cboDatum2->currentIndex() < cboDatum1->currentIndex())
+                       Exchange(cboDatum1, cboDatum2);
+                     changed();
+                   });
+  QObject::connect(cboDatum1, &QComboBox::currentIndexChanged, context,
+                   [cboDatum1, cboDatum2, changed] {
+                     if (cboDatum1->currentIndex() >= 0 && cboDatum2->currentIndex() >= 0 &&
+                         cboDatum2->currentIndex() < cboDatum1->currentIndex())
+                       Exchange(cboDatum1, cboDatum2);
+                     changed();
+                   });
+}
+
+std::span<const std::string> SelectedLines(const frmHaupt& main, const QComboBox* cboDatum1,
+                                           const QComboBox* cboDatum2) {
+  const int start = cboDatum1->currentIndex();
+  const int end = cboDatum2->currentIndex();
+  const int count = static_cast<int>(main.DrawLines().size());
+  if (start < 0 || end < start || end >= count) return {};
+  return std::span(main.DrawLines())
+      .subspan(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start + 1));
+}
+
+QString ProposedStatisticName(const frmHaupt& main, int statistic, ExportKind kind) {
+  if (statistic < 0 || statistic >= kStatisticCount) return {};
+  return QString::fromStdString(StatisticFileName(main.DrawFileName().toStdString(),
+                                                  static_cast<Statistic>(statistic), kind));
+}
+
+QString ProposedDrawsName(const frmHaupt& main, std::span<const std::string> lines,
+                          ExportKind kind) {
+  if (lines.empty()) return {};
+  const std::string_view start = std::string_view(lines.front()).substr(0, 10);
+  const std::string_view end = std::string_view(lines.back()).substr(0, 10);
+  return FromBytes(DrawsFileName(main.DrawFileName().toStdString(), start, end, kind));
+}
+
+bool RefuseEarlyBonus(frmHaupt& main, QWidget* owner, int statistic) {
+  if (statistic < 0 || !ShowsBonusMessage(static_cast<Statistic>(statistic),
+                                          main.DrawFileName().toStdString(), main.RangeEnd()))
+    return false;
+  main.GetPlatform().ShowInformation(owner, QString::fromUtf8(kBonusMessage),
+                                     QStringLiteral("Speichern nicht möglich..."));
+  return true;
+}
+
+std::string DateAt(const frmHaupt& main, int index) {
+  if (index < 0 || index >= static_cast<int>(main.DrawLines().size())) return {};
+  return main.DrawLines()[static_cast<std::size_t>(index)].substr(0, 10);
+}
+
+std::filesystem::path AppFilePath(const frmHaupt& main, const QString& relative) {
+  return std::filesystem::path(main.AppFolderPath(relative).toStdU16String());
+}
+
+}  // namespace zalvero::export_parts

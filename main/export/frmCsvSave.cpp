@@ -1,0 +1,155 @@
+#include "main/export/frmCsvSave.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/TextFile.h"
+#include "common/widgets/Centering.h"
+#include "common/widgets/IconStrip.h"
+#include "common/widgets/Platform.h"
+#include "common/widgets/SaveFile.h"
+#include "main/export/CsvExport.h"
+#include "main/export/ExportWindowParts.h"
+#include "main/mainwindow/frmHaupt.h"
+
+namespace zalvero {
+
+using namespace export_parts;
+
+namespace {
+
+constexpr const char* kFolder = "Export";
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+QFrame* MakeFolderNote(QWidget* parent, const char* name) {
+  QFrame* box = MakeFramedBox(parent, name, kBlue);
+  auto* note = MakeLabel(box, QStringLiteral("Wird abgelegt im Ordner \\Export und kann dort z.B. "
+                                             "von Excel geöffnet und verarbeitet werden."));
+  note->setWordWrap(true);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(8, 6, 8, 6);
+  layout->addWidget(note);
+  return box;
+}
+
+bool Save(Platform& platform, QWidget* owner, const frmHaupt& main, const QString& name,
+          const std::vector<std::string>& lines) {
+  const std::string bytes = ExportBytes(lines);
+  return SaveTypedFile(platform, owner, main.AppFolderPath(kFolder), name,
+                       [&bytes](const std::filesystem::path& file) {
+                         return ReplaceFile(file, bytes);
+                       }) == SaveResult::kWritten;
+}
+
+}  // namespace
+
+frmCsvSave::frmCsvSave(frmHaupt& main)
+    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      main_(main),
+      platform_(main.GetPlatform()) {
+  setObjectName(QStringLiteral("frmCsvSave"));
+  setWindowTitle(QStringLiteral("CSV speichern - ") + main.DrawFileName() +
+                 QStringLiteral("slotto"));
+  setModal(true);
+
+  BuildStatisticFrame();
+  BuildDrawsFrame();
+
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(8, 6, 8, 8);
+  body->setSpacing(8);
+  body->addWidget(fraStatistik);
+  body->addWidget(fraZiehung);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(new IconStrip(this));
+  layout->addLayout(body);
+
+  connect(cboStatistik, &QComboBox::currentIndexChanged, this, &frmCsvSave::cboStatistik_Click);
+  KeepRangeInOrder(cboDatum1, cboDatum2, this, [this] { RangeChanged(); });
+  connect(cmdSpeichernStat, &QPushButton::clicked, this, &frmCsvSave::cmdSpeichernStat_Click);
+  connect(cmdSpeichernZhg, &QPushButton::clicked, this, &frmCsvSave::cmdSpeichernZhg_Click);
+
+  cboStatistik->setCurrentIndex(main.cboStatistik->currentIndex());
+  cboStatistik_Click();
+  cboDatum1->setCurrentIndex(main.RangeStart());
+  cboDatum2->setCurrentIndex(main.RangeEnd());
+  RangeChanged();
+  CenterOnOwner(this, &main);
+}
+
+void frmCsvSave::BuildStatisticFrame() {
+  fraStatistik = new QGroupBox(QStringLiteral("Statistik"), this);
+  fraStatistik->setObjectName(QStringLiteral("fraStatistik"));
+  cboStatistik = MakeStatisticList(fraStatistik, main_);
+  QFrame* range = MakeMainRangeBox(fraStatistik, main_, lblJahr1, lblJahr2, kRed);
+  txtDateiStat = MakeNameBox(fraStatistik, "txtDateiStat");
+  cmdSpeichernStat = MakeButton(fraStatistik, "cmdSpeichernStat", QStringLiteral("Speichern"));
+
+  auto* grid = new QGridLayout(fraStatistik);
+  grid->addWidget(cboStatistik, 0, 0, 1, 2);
+  grid->addWidget(range, 1, 0, 1, 2);
+  grid->addWidget(MakeLabel(fraStatistik, QStringLiteral("Dateiname:")), 2, 0);
+  grid->addWidget(txtDateiStat, 2, 1);
+  grid->addWidget(MakeFolderNote(fraStatistik, "fraOrdnerStat"), 3, 0, 1, 2);
+  grid->addWidget(cmdSpeichernStat, 4, 1, Qt::AlignRight);
+}
+
+void frmCsvSave::BuildDrawsFrame() {
+  fraZiehung = new QGroupBox(QStringLiteral("Ziehung"), this);
+  fraZiehung->setObjectName(QStringLiteral("fraZiehung"));
+  cboDatum1 = MakeDateList(fraZiehung, "cboDatum1", main_);
+  cboDatum2 = MakeDateList(fraZiehung, "cboDatum2", main_);
+  txtDateiZhg = MakeNameBox(fraZiehung, "txtDateiZhg");
+  cmdSpeichernZhg = MakeButton(fraZiehung, "cmdSpeichernZhg", QStringLiteral("Speichern"));
+
+  auto* grid = new QGridLayout(fraZiehung);
+  auto* dates = new QHBoxLayout;
+  dates->addWidget(MakeLabel(fraZiehung, QStringLiteral("von:")));
+  dates->addWidget(cboDatum1, 1);
+  dates->addSpacing(8);
+  dates->addWidget(MakeLabel(fraZiehung, QStringLiteral("bis:")));
+  dates->addWidget(cboDatum2, 1);
+  grid->addLayout(dates, 0, 0, 1, 2);
+  grid->addWidget(MakeLabel(fraZiehung, QStringLiteral("Dateiname:")), 1, 0);
+  grid->addWidget(txtDateiZhg, 1, 1);
+  grid->addWidget(MakeFolderNote(fraZiehung, "fraOrdnerZhg"), 2, 0, 1, 2);
+  grid->addWidget(cmdSpeichernZhg, 3, 1, Qt::AlignRight);
+}
+
+void frmCsvSave::cboStatistik_Click() {
+  txtDateiStat->setText(
+      ProposedStatisticName(main_, cboStatistik->currentIndex(), ExportKind::kCsv));
+}
+
+void frmCsvSave::RangeChanged() {
+  const auto lines = SelectedLines(main_, cboDatum1, cboDatum2);
+  txtDateiZhg->setText(ProposedDrawsName(main_, lines, ExportKind::kCsv));
+  // Without draws (an empty file) there is nothing to write.
+  cmdSpeichernZhg->setEnabled(!lines.empty());
+}
+
+void frmCsvSave::cmdSpeichernStat_Click() {
+  const int statistic = cboStatistik->currentIndex();
+  if (statistic < 0 || RefuseEarlyBonus(main_, this, statistic)) return;
+  Save(platform_, this, main_, txtDateiStat->text(),
+       StatisticCsv(main_.Tables().statistics, static_cast<Statistic>(statistic)));
+}
+
+void frmCsvSave::cmdSpeichernZhg_Click() {
+  const auto lines = SelectedLines(main_, cboDatum1, cboDatum2);
+  if (lines.empty()) return;
+  Save(platform_, this, main_, txtDateiZhg->text(), DrawsCsv(lines));
+}
+
+}  // namespace zalvero

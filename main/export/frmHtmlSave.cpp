@@ -1,0 +1,208 @@
+#include "main/export/frmHtmlSave.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/TextFile.h"
+#include "common/widgets/Centering.h"
+#include "common/widgets/IconStrip.h"
+#include "common/widgets/Platform.h"
+#include "common/widgets/SaveFile.h"
+#include "main/export/ExportWindowParts.h"
+#include "main/export/HtmlExport.h"
+#include "main/mainwindow/frmHaupt.h"
+
+namespace zalvero {
+
+using namespace export_parts;
+
+namespace {
+
+constexpr const char* kFolder = "Html";
+
+// Header and footer buttons in a column beside a vertical line, right of the frame's controls.
+QHBoxLayout* BesideTemplateButtons(QWidget* frame, QLayout* controls, QPushButton* header,
+                                   QPushButton* footer) {
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(header);
+  buttons->addWidget(footer);
+  buttons->addStretch(1);
+  auto* row = new QHBoxLayout(frame);
+  row->setSpacing(10);
+  row->addLayout(controls, 1);
+  row->addWidget(MakeVerticalLine(frame));
+  row->addLayout(buttons);
+  return row;
+}
+
+}  // namespace
+
+frmHtmlSave::frmHtmlSave(frmHaupt& main)
+    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      main_(main),
+      platform_(main.GetPlatform()) {
+  setObjectName(QStringLiteral("frmHtmlSave"));
+  setWindowTitle(QStringLiteral("Html speichern - ") + main.DrawFileName() +
+                 QStringLiteral("slotto"));
+  setModal(true);
+
+  BuildStatisticFrame();
+  BuildDrawsFrame();
+
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(8, 6, 8, 8);
+  body->setSpacing(8);
+  body->addWidget(fraStatistik);
+  body->addWidget(fraZiehung);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(new IconStrip(this));
+  layout->addLayout(body);
+
+  connect(cboStatistik, &QComboBox::currentIndexChanged, this, &frmHtmlSave::cboStatistik_Click);
+  KeepRangeInOrder(cboDatum1, cboDatum2, this, [this] { RangeChanged(); });
+  connect(cmdSpeichernStat, &QPushButton::clicked, this, &frmHtmlSave::cmdSpeichernStat_Click);
+  connect(cmdSpeichernZhg, &QPushButton::clicked, this, &frmHtmlSave::cmdSpeichernZhg_Click);
+  connect(cmdAnzeigenStat, &QPushButton::clicked, this,
+          [this] { Show(cmdAnzeigenStat, saved_statistic_); });
+  connect(cmdAnzeigenZhg, &QPushButton::clicked, this,
+          [this] { Show(cmdAnzeigenZhg, saved_draws_); });
+  connect(cmdHeaderStat, &QPushButton::clicked, this, [this] { OpenTemplate("Html_Header1.txt"); });
+  connect(cmdFooterStat, &QPushButton::clicked, this, [this] { OpenTemplate("Html_Footer1.txt"); });
+  connect(cmdHeaderZhg, &QPushButton::clicked, this, [this] { OpenTemplate("Html_Header2.txt"); });
+  connect(cmdFooterZhg, &QPushButton::clicked, this, [this] { OpenTemplate("Html_Footer2.txt"); });
+
+  cboStatistik->setCurrentIndex(main.cboStatistik->currentIndex());
+  cboStatistik_Click();
+  cboDatum1->setCurrentIndex(main.RangeStart());
+  cboDatum2->setCurrentIndex(main.RangeEnd());
+  RangeChanged();
+  CenterOnOwner(this, &main);
+}
+
+void frmHtmlSave::BuildStatisticFrame() {
+  fraStatistik = new QGroupBox(QStringLiteral("Statistik"), this);
+  fraStatistik->setObjectName(QStringLiteral("fraStatistik"));
+  cboStatistik = MakeStatisticList(fraStatistik, main_);
+  QFrame* range =
+      MakeMainRangeBox(fraStatistik, main_, lblJahr1, lblJahr2, palette().mid().color());
+  txtDateiStat = MakeNameBox(fraStatistik, "txtDateiStat");
+  cmdSpeichernStat = MakeButton(fraStatistik, "cmdSpeichernStat", QStringLiteral("Speichern"));
+  cmdAnzeigenStat = MakeButton(fraStatistik, "cmdAnzeigenStat", QStringLiteral("Anzeigen"));
+  cmdAnzeigenStat->setEnabled(false);
+  cmdHeaderStat = MakeButton(fraStatistik, "cmdHeaderStat", QStringLiteral("HTML Header"));
+  cmdFooterStat = MakeButton(fraStatistik, "cmdFooterStat", QStringLiteral("HTML Footer"));
+
+  auto* controls = new QGridLayout;
+  controls->addWidget(cboStatistik, 0, 0, 1, 3);
+  controls->addWidget(range, 1, 0, 1, 3);
+  controls->addWidget(MakeLabel(fraStatistik, QStringLiteral("Dateiname:")), 2, 0);
+  controls->addWidget(txtDateiStat, 2, 1, 1, 2);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdSpeichernStat);
+  buttons->addWidget(cmdAnzeigenStat);
+  controls->addLayout(buttons, 3, 0, 1, 3);
+  BesideTemplateButtons(fraStatistik, controls, cmdHeaderStat, cmdFooterStat);
+}
+
+void frmHtmlSave::BuildDrawsFrame() {
+  fraZiehung = new QGroupBox(QStringLiteral("Ziehung"), this);
+  fraZiehung->setObjectName(QStringLiteral("fraZiehung"));
+  cboDatum1 = MakeDateList(fraZiehung, "cboDatum1", main_);
+  cboDatum2 = MakeDateList(fraZiehung, "cboDatum2", main_);
+  txtDateiZhg = MakeNameBox(fraZiehung, "txtDateiZhg");
+  cmdSpeichernZhg = MakeButton(fraZiehung, "cmdSpeichernZhg", QStringLiteral("Speichern"));
+  cmdAnzeigenZhg = MakeButton(fraZiehung, "cmdAnzeigenZhg", QStringLiteral("Anzeigen"));
+  cmdAnzeigenZhg->setEnabled(false);
+  cmdHeaderZhg = MakeButton(fraZiehung, "cmdHeaderZhg", QStringLiteral("HTML Header"));
+  cmdFooterZhg = MakeButton(fraZiehung, "cmdFooterZhg", QStringLiteral("HTML Footer"));
+
+  auto* controls = new QGridLayout;
+  auto* dates = new QHBoxLayout;
+  dates->addWidget(MakeLabel(fraZiehung, QStringLiteral("von:")));
+  dates->addWidget(cboDatum1, 1);
+  dates->addSpacing(8);
+  dates->addWidget(MakeLabel(fraZiehung, QStringLiteral("bis:")));
+  dates->addWidget(cboDatum2, 1);
+  controls->addLayout(dates, 0, 0, 1, 3);
+  controls->addWidget(MakeLabel(fraZiehung, QStringLiteral("Dateiname:")), 1, 0);
+  controls->addWidget(txtDateiZhg, 1, 1, 1, 2);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdSpeichernZhg);
+  buttons->addWidget(cmdAnzeigenZhg);
+  controls->addLayout(buttons, 2, 0, 1, 3);
+  BesideTemplateButtons(fraZiehung, controls, cmdHeaderZhg, cmdFooterZhg);
+}
+
+void frmHtmlSave::cboStatistik_Click() {
+  txtDateiStat->setText(
+      ProposedStatisticName(main_, cboStatistik->currentIndex(), ExportKind::kHtml));
+  cmdAnzeigenStat->setEnabled(false);
+}
+
+void frmHtmlSave::RangeChanged() {
+  const auto lines = SelectedLines(main_, cboDatum1, cboDatum2);
+  txtDateiZhg->setText(ProposedDrawsName(main_, lines, ExportKind::kHtml));
+  cmdAnzeigenZhg->setEnabled(false);
+  // Without draws (an empty file) there is no page to write.
+  cmdSpeichernZhg->setEnabled(!lines.empty());
+}
+
+void frmHtmlSave::cmdSpeichernStat_Click() {
+  const int statistic = cboStatistik->currentIndex();
+  if (statistic < 0 || RefuseEarlyBonus(main_, this, statistic)) return;
+  const PageFrame frame{ReadTemplate(AppFilePath(main_, "Html_Header1.txt")),
+                        ReadTemplate(AppFilePath(main_, "Html_Footer1.txt"))};
+  const std::string start = DateAt(main_, main_.RangeStart());
+  const std::string end = DateAt(main_, main_.RangeEnd());
+  const std::string bytes = ExportBytes(StatisticPage(
+      main_.Tables().statistics, static_cast<Statistic>(statistic),
+      main_.DrawFileName().toStdString(), PageRange{main_.RangeSize(), start, end}, frame));
+  const QString name = txtDateiStat->text();
+  if (SaveTypedFile(platform_, this, main_.AppFolderPath(kFolder), name,
+                    [&bytes](const std::filesystem::path& file) {
+                      return ReplaceFile(file, bytes);
+                    }) != SaveResult::kWritten)
+    return;
+  saved_statistic_ = name;
+  cmdAnzeigenStat->setEnabled(true);
+}
+
+void frmHtmlSave::cmdSpeichernZhg_Click() {
+  const auto lines = SelectedLines(main_, cboDatum1, cboDatum2);
+  if (lines.empty()) return;
+  const PageFrame frame{ReadTemplate(AppFilePath(main_, "Html_Header2.txt")),
+                        ReadTemplate(AppFilePath(main_, "Html_Footer2.txt"))};
+  const std::string bytes =
+      ExportBytes(DrawsPage(lines, main_.DrawFileName().toStdString(), frame));
+  const QString name = txtDateiZhg->text();
+  if (SaveTypedFile(platform_, this, main_.AppFolderPath(kFolder), name,
+                    [&bytes](const std::filesystem::path& file) {
+                      return ReplaceFile(file, bytes);
+                    }) != SaveResult::kWritten)
+    return;
+  saved_draws_ = name;
+  cmdAnzeigenZhg->setEnabled(true);
+}
+
+void frmHtmlSave::Show(QPushButton* button, const QString& saved_name) {
+  platform_.OpenPath(this, main_.AppFolderPath(QString::fromLatin1(kFolder) + "/" + saved_name));
+  button->setEnabled(false);
+}
+
+void frmHtmlSave::OpenTemplate(const char* name) {
+  platform_.OpenPath(this, main_.AppFolderPath(QLatin1String(name)));
+}
+
+}  // namespace zalvero

@@ -1,0 +1,94 @@
+#include "main/export/CsvExport.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Draw.h"
+#include "main/export/ExportCommon.h"
+
+namespace zalvero {
+namespace {
+
+StatisticsTables SomeTables() {
+  StatisticsTables tables;
+  for (int n = 1; n <= 49; ++n) {
+    tables.number[n][StatisticsTables::kFrequency] = 100 + n;
+    tables.number[n][StatisticsTables::kLag] = n % 5;
+    tables.number[n][StatisticsTables::kBonus] = 0;
+  }
+  for (int k = 1; k <= 7; ++k) {
+    tables.split[k][1] = k;
+    tables.split[k][2] = 10 * k;
+    tables.split[k][3] = 100 * k;
+  }
+  for (int b = 1; b <= 26; ++b) tables.digit_sum[b] = b * b;
+  // Averages are never written.
+  tables.number[StatisticsTables::kAverageRow] = {0, 999, 999, 999};
+  tables.split[StatisticsTables::kSplitAverageRow] = {0, 999, 999, 999};
+  tables.digit_sum[StatisticsTables::kDigitSumAverage] = 999;
+  return tables;
+}
+
+TEST(CsvExportTest, StatisticFilesHaveAHeaderAndPlainNumbers) {
+  const StatisticsTables tables = SomeTables();
+  const struct {
+    Statistic statistic;
+    std::size_t count;
+    std::vector<std::string> first;
+    std::string last;
+  } cases[] = {
+      {Statistic::kFrequency, 50, {"H\xe4ufigkeit;Wert", "1;101", "2;102"}, "49;149"},
+      {Statistic::kLag,
+       50,
+       {"R\xfc"
+        "ckstand;Wert",
+        "1;1"},
+       "49;4"},
+      {Statistic::kBonus, 50, {"Zusatzzahl;Wert", "1;0"}, "49;0"},
+      {Statistic::kLowHigh, 8, {"Tief;Hoch;Wert", "0;6;1", "1;5;2"}, "6;0;7"},
+      {Statistic::kEvenOdd, 8, {"Gerade;Ungerade;Wert", "0;6;10"}, "6;0;70"},
+      {Statistic::kExternal, 8, {"Extern;Intern;Wert", "0;6;100"}, "6;0;700"},
+      {Statistic::kDigitSum, 27, {"Quersumme;Wert", "21-30;1", "31-40;4"}, "271-280;676"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> lines = StatisticCsv(tables, c.statistic);
+    const int index = static_cast<int>(c.statistic);
+    ASSERT_EQ(lines.size(), c.count) << index;
+    for (std::size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(lines[i], c.first[i]) << index;
+    EXPECT_EQ(lines.back(), c.last) << index;
+  }
+  EXPECT_EQ(StatisticCsv(tables, Statistic::kFrequency)[7], "7;107") << "no leading zero";
+}
+
+TEST(CsvExportTest, ADrawsFileHasFifteenFieldsPerDraw) {
+  const std::vector<std::string> lines = {"10.06.1956  10 14 16 23 40 46 / 00",
+                                          "17.06.1956  05 19 25 38 41 46 / 24",
+                                          "24.06.1956  01 02 03 04 05 6  / 7 "};
+  const std::string expected =
+      "Datum;Zahl1;Zahl2;Zahl3;Zahl4;Zahl5;Zahl6;ZZahl;Tief;Hoch;Gerade;Ungerade;Extern;Intern;"
+      "Quersumme\r\n"
+      "10.06.1956;10;14;16;23;40;46;00;4;2;5;1;2;4;149\r\n"
+      "17.06.1956;05;19;25;38;41;46;24;2;4;2;4;2;4;174\r\n"
+      "24.06.1956;01;02;03;04;05;06;07;6;0;3;3;6;0;21\r\n";
+  EXPECT_EQ(ExportBytes(DrawsCsv(lines)), expected);
+}
+
+TEST(CsvExportTest, TheWholeSaturdayHistory) {
+  auto lines = ReadDrawFile(std::string(ZALVERO_SHIPPED_DATA) + "/Samstag.txt");
+  ASSERT_TRUE(lines);
+  const std::vector<std::string> csv = DrawsCsv(*lines);
+  ASSERT_EQ(csv.size(), 3694u);
+  EXPECT_EQ(csv[1], "09.10.1955;03;12;13;16;23;41;00;5;1;2;4;1;5;108");
+  // Position 35, the last draw without a bonus number, then the first one with it.
+  EXPECT_EQ(csv[36], "10.06.1956;10;14;16;23;40;46;00;4;2;5;1;2;4;149");
+  EXPECT_EQ(csv[37], "17.06.1956;05;19;25;38;41;46;24;2;4;2;4;2;4;174");
+  // Sizes from an independent implementation of the rules.
+  EXPECT_EQ(ExportBytes(csv).size(), 180824u);
+  const StatisticsTables tables = ComputeStatistics(*lines);
+  const std::size_t sizes[kStatisticCount] = {400, 316, 351, 78, 84, 82, 317};
+  for (int s = 0; s < kStatisticCount; ++s)
+    EXPECT_EQ(ExportBytes(StatisticCsv(tables, static_cast<Statistic>(s))).size(), sizes[s]) << s;
+  EXPECT_EQ(StatisticCsv(tables, Statistic::kFrequency)[13], "13;379");
+}
+
+}  // namespace
+}  // namespace zalvero

@@ -1,0 +1,348 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "common/Date.h"
+#include "common/Draw.h"
+#include "common/testing/TempFolder.h"
+#include "common/widgets/Application.h"
+#include "common/widgets/testing/RecordingPlatform.h"
+#include "main/export/ExportWindows.h"
+#include "main/export/frmCsvSave.h"
+#include "main/export/frmHtmlSave.h"
+#include "main/mainwindow/frmHaupt.h"
+
+namespace zalvero {
+namespace {
+
+using Kind = RecordingPlatform::Kind;
+using testing::TempFolder;
+
+// 40 Saturday draws a week apart from 27.12.2003; as in the real file the first 36 have no bonus
+// number.
+std::string SaturdayFile() {
+  std::string file;
+  for (int k = 0; k < 40; ++k) {
+    Draw draw;
+    draw.date = FormatDotted(AddDays(Date{27, 12, 2003}, 7 * k));
+    for (int i = 0; i < 6; ++i) draw.numbers[static_cast<std::size_t>(i)] = k % 40 + 1 + i;
+    draw.bonus = k < 36 ? 0 : 49;
+    file += WriteDrawLine(draw) + "\r\n";
+  }
+  return file;
+}
+
+constexpr char kWednesday[] =
+    "07.01.2004  07 08 09 10 11 12 / 13\r\n"
+    "14.01.2004  13 14 15 16 17 18 / 19\r\n"
+    "21.01.2004  19 20 21 22 23 24 / 25";
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+  const std::string bytes = TempFolder::Read(file);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  if (start != bytes.size()) lines.push_back("<no final line break>");
+  return lines;
+}
+
+}  // namespace
+
+class ExportWindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<RecordingPlatform> platform_;
+  std::unique_ptr<ProgramTables> tables_;
+  std::unique_ptr<frmHaupt> main_;
+
+  // The main window over the fixture, with a computed range and a statistic selected.
+  frmHaupt& Main(int file, int start, int end, int statistic) {
+    main_ = std::make_unique<frmHaupt>(*platform_, *tables_);
+    RegisterExportWindows(main_->Openers());
+    if (!main_->StartUp()) qFatal("no start");
+    if (file != 0) main_->mnuDatMittwoch->trigger();
+    main_->cboDatum1->setCurrentIndex(start);
+    main_->cboDatum2->setCurrentIndex(end);
+    main_->cmdBerechnen->click();
+    main_->cboStatistik->setCurrentIndex(statistic);
+    return *main_;
+  }
+  std::filesystem::path Html(const char* name) const { return *folder_ / "Html" / name; }
+  std::filesystem::path Export(const char* name) const { return *folder_ / "Export" / name; }
+
+ private slots:
+  void initTestCase() { SetUpApplication(*qApp); }
+  void init() {
+    folder_ = std::make_unique<TempFolder>();
+    folder_->Write("Samstag.txt", SaturdayFile());
+    folder_->Write("Mittwoch.txt", kWednesday);
+    platform_ = std::make_unique<RecordingPlatform>();
+    platform_->app_folder = QString::fromStdString(folder_->Path().string());
+    tables_ = std::make_unique<ProgramTables>();
+  }
+  void cleanup() {
+    main_.reset();
+    folder_.reset();
+  }
+
+  void htmlStartsFromTheMainWindow() {
+    frmHaupt& main = Main(0, 30, 39, 1);
+    frmHtmlSave window(main);
+    QCOMPARE(window.windowTitle(), QString("Html speichern - Samstagslotto"));
+    QCOMPARE(window.cboStatistik->count(), 7);
+    QCOMPARE(window.cboStatistik->currentText(), QString("Rückstand"));
+    QCOMPARE(window.txtDateiStat->text(), QString("sa-rueckstand.htm"));
+    QCOMPARE(window.lblJahr1->text(), QString("24.07.2004"));
+    QCOMPARE(window.lblJahr2->text(), QString("25.09.2004"));
+    QVERIFY(window.lblJahr1->font().bold());
+    QCOMPARE(window.cboDatum1->count(), 40);
+    QCOMPARE(window.cboDatum1->currentIndex(), 30);
+    QCOMPARE(window.cboDatum2->currentIndex(), 39);
+    QCOMPARE(window.txtDateiZhg->text(), QString("sa2004.htm"));
+    QVERIFY(!window.cmdAnzeigenStat->isEnabled());
+    QVERIFY(!window.cmdAnzeigenZhg->isEnabled());
+    QVERIFY(platform_->events.empty());
+  }
+
+  void theOwnRangeIsKeptInOrder_data() {
+    QTest::addColumn<int>("select_start");
+    QTest::addColumn<int>("select_end");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("an end before the start exchanges") << -1 << 10 << 10 << 30 << "sa2004.htm";
+    QTest::newRow("a start after the end exchanges") << 39 << -1 << 35 << 39 << "sa2004.htm";
+    QTest::newRow("a start in the year before") << 0 << -1 << 0 << 35 << "sa2003-2004.htm";
+    QTest::newRow("one draw") << -1 << 30 << 30 << 30 << "sa2004.htm";
+  }
+
+  void theOwnRangeIsKeptInOrder() {
+    QFETCH(int, select_start);
+    QFETCH(int, select_end);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, name);
+    frmHaupt& main = Main(0, 30, 35, 0);
+    frmCsvSave csv(main);
+    frmHtmlSave html(main);
+    html.cmdSpeichernZhg->click();
+    QVERIFY(html.cmdAnzeigenZhg->isEnabled());
+    for (QComboBox* list : {html.cboDatum1, csv.cboDatum1})
+      if (select_start >= 0) list->setCurrentIndex(select_start);
+    for (QComboBox* list : {html.cboDatum2, csv.cboDatum2})
+      if (select_end >= 0) list->setCurrentIndex(select_end);
+    QCOMPARE(html.cboDatum1->currentIndex(), start);
+    QCOMPARE(html.cboDatum2->currentIndex(), end);
+    QCOMPARE(html.txtDateiZhg->text(), name);
+    QVERIFY(!html.cmdAnzeigenZhg->isEnabled());
+    QCOMPARE(csv.cboDatum1->currentIndex(), start);
+    QCOMPARE(csv.cboDatum2->currentIndex(), end);
+    QCOMPARE(csv.txtDateiZhg->text(), QString(name).replace(".htm", ".csv"));
+  }
+
+  void aStatisticPageIsSavedInItsFrameAndShown() {
+    folder_->Write("Html_Header1.txt", "<html>\r\n<body>\r\n");
+    folder_->Write("Html_Footer1.txt", "</body>\n</html>");
+    frmHaupt& main = Main(0, 30, 39, 1);
+    frmHtmlSave window(main);
+    window.cboStatistik->setCurrentIndex(0);
+    QCOMPARE(window.txtDateiStat->text(), QString("sa-haeufigkeit.htm"));
+    window.cmdSpeichernStat->click();
+
+    const std::vector<std::string> page = Lines(Html("sa-haeufigkeit.htm"));
+    QCOMPARE(page.size(), std::size_t{2 + 1 + 5 + 49 + 4 + 1 + 2});
+    QCOMPARE(page[0], std::string("<html>"));
+    QCOMPARE(page[1], std::string("<body>"));
+    QCOMPARE(page[3], std::string("<h1>Samstag &raquo; H&auml;ufigkeit</h1>"));
+    QCOMPARE(page[7],
+             std::string(
+                 "  <tr><th colspan=3>10 Ziehungen &raquo; 24.07.2004 bis 25.09.2004</th></tr>"));
+    QCOMPARE(page[page.size() - 2], std::string("</body>"));
+    QCOMPARE(page.back(), std::string("</html>"));
+    QVERIFY(platform_->events.empty());
+
+    QVERIFY(window.cmdAnzeigenStat->isEnabled());
+    window.txtDateiStat->setText("anders.htm");  // typed after the save: not a page yet
+    window.cmdAnzeigenStat->click();
+    QVERIFY(!window.cmdAnzeigenStat->isEnabled());
+    const std::vector<RecordingPlatform::Event> opened = {
+        {Kind::kOpenPath, platform_->app_folder + "/Html/sa-haeufigkeit.htm", ""}};
+    QVERIFY(platform_->events == opened);
+
+    window.cmdSpeichernStat->click();
+    QVERIFY(window.cmdAnzeigenStat->isEnabled());
+    window.cboStatistik->setCurrentIndex(3);
+    QVERIFY(!window.cmdAnzeigenStat->isEnabled());
+  }
+
+  void anExistingPageIsReplacedOnlyAfterYes() {
+    frmHaupt& main = Main(0, 30, 39, 6);
+    frmHtmlSave window(main);
+    folder_->Write("Html/Meine Seite.HTM", "alt");
+    window.txtDateiStat->setText("Meine Seite.HTM");
+    platform_->answers = {false};
+    window.cmdSpeichernStat->click();
+    QCOMPARE(TempFolder::Read(*folder_ / "Html/Meine Seite.HTM"), std::string("alt"));
+    QVERIFY(!window.cmdAnzeigenStat->isEnabled());
+    platform_->answers = {true};
+    window.cmdSpeichernStat->click();
+    QCOMPARE(Lines(*folder_ / "Html/Meine Seite.HTM")[1],
+             std::string("<h1>Samstag &raquo; Quersumme</h1>"));
+    QVERIFY(window.cmdAnzeigenStat->isEnabled());
+    const RecordingPlatform::Event question{
+        Kind::kQuestion, "Die Datei existiert schon! Überschreiben?", "Datei: meine seite.htm"};
+    QCOMPARE(platform_->events.size(), std::size_t{2});
+    QVERIFY(platform_->events[0] == question && platform_->events[1] == question);
+  }
+
+  void aNameOutsideTheFolderIsRefused() {
+    frmHaupt& main = Main(0, 30, 39, 0);
+    frmHtmlSave window(main);
+    window.txtDateiZhg->setText("../Samstag.txt");
+    window.cmdSpeichernZhg->click();
+    QCOMPARE(platform_->events.size(), std::size_t{1});
+    QCOMPARE(platform_->events[0].kind, Kind::kError);
+    QCOMPARE(TempFolder::Read(*folder_ / "Samstag.txt"), SaturdayFile());
+    QVERIFY(!window.cmdAnzeigenZhg->isEnabled());
+  }
+
+  void earlySaturdayBonusExportsAreRefused_data() {
+    QTest::addColumn<int>("file");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("Saturday ending at position 35") << 0 << 30 << 35 << true;
+    QTest::newRow("Saturday ending at position 36") << 0 << 0 << 36 << false;
+    QTest::newRow("Wednesday has no such limit") << 1 << 0 << 1 << false;
+  }
+
+  void earlySaturdayBonusExportsAreRefused() {
+    QFETCH(int, file);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(bool, refused);
+    frmHaupt& main = Main(file, start, end, 2);
+    frmHtmlSave html(main);
+    frmCsvSave csv(main);
+    html.cmdSpeichernStat->click();
+    csv.cmdSpeichernStat->click();
+    const QString prefix = file == 0 ? "sa" : "mi";
+    QCOMPARE(QFile::exists(QString::fromStdString(folder_->Path().string()) + "/Html/" + prefix +
+                           "-zusatzzahl.htm"),
+             !refused);
+    QCOMPARE(QFile::exists(QString::fromStdString(folder_->Path().string()) + "/Export/" + prefix +
+                           "-zusatzzahl.csv"),
+             !refused);
+    QCOMPARE(html.cmdAnzeigenStat->isEnabled(), !refused);
+    const RecordingPlatform::Event message{Kind::kInformation,
+                                           "Zusatzzahlen gab es erst ab 17.06.1956!",
+                                           "Speichern nicht möglich..."};
+    const std::vector<RecordingPlatform::Event> expected =
+        refused ? std::vector{message, message} : std::vector<RecordingPlatform::Event>{};
+    QVERIFY(platform_->events == expected);
+  }
+
+  void aDrawsPageWithoutTemplatesAndTheTemplateButtons() {
+    frmHaupt& main = Main(1, 0, 2, 0);
+    frmHtmlSave window(main);
+    QCOMPARE(window.windowTitle(), QString("Html speichern - Mittwochslotto"));
+    window.cboDatum1->setCurrentIndex(1);
+    QCOMPARE(window.txtDateiZhg->text(), QString("mi2004.htm"));
+    window.cmdSpeichernZhg->click();
+    const std::vector<std::string> page = Lines(Html("mi2004.htm"));
+    QCOMPARE(page.size(), std::size_t{1 + 5 + 2 + 4});
+    QCOMPARE(page[0], std::string());
+    QCOMPARE(page[1], std::string("<h1>Mittwoch &raquo; 2004</h1>"));
+    QCOMPARE(page[6], std::string("  <tr><td>14.01.2004</td><td>13 14 15 16 17 18</td><td>19</td>"
+                                  "<td>6:0</td><td>3:3</td><td>2:4</td><td>93</td></tr>"));
+    QCOMPARE(page.back(), std::string());
+
+    window.cmdAnzeigenZhg->click();
+    window.cmdHeaderStat->click();
+    window.cmdFooterStat->click();
+    window.cmdHeaderZhg->click();
+    window.cmdFooterZhg->click();
+    const QString app = platform_->app_folder;
+    const std::vector<RecordingPlatform::Event> expected = {
+        {Kind::kOpenPath, app + "/Html/mi2004.htm", ""},
+        {Kind::kOpenPath, app + "/Html_Header1.txt", ""},
+        {Kind::kOpenPath, app + "/Html_Footer1.txt", ""},
+        {Kind::kOpenPath, app + "/Html_Header2.txt", ""},
+        {Kind::kOpenPath, app + "/Html_Footer2.txt", ""},
+    };
+    QVERIFY(platform_->events == expected);
+    QVERIFY(!window.cmdAnzeigenZhg->isEnabled());
+  }
+
+  void csvStartsFromTheMainWindowAndSavesBothFiles() {
+    frmHaupt& main = Main(1, 1, 2, 4);
+    frmCsvSave window(main);
+    QCOMPARE(window.windowTitle(), QString("CSV speichern - Mittwochslotto"));
+    QCOMPARE(window.cboStatistik->currentText(), QString("Gerade/Ungerade"));
+    QCOMPARE(window.txtDateiStat->text(), QString("mi-geradeungerade.csv"));
+    QCOMPARE(window.lblJahr1->text(), QString("14.01.2004"));
+    QCOMPARE(window.lblJahr2->text(), QString("21.01.2004"));
+    QCOMPARE(window.txtDateiZhg->text(), QString("mi2004.csv"));
+    QVERIFY(window.findChild<QPushButton*>("cmdAnzeigenStat") == nullptr);
+
+    window.cmdSpeichernStat->click();
+    QCOMPARE(Lines(Export("mi-geradeungerade.csv")),
+             (std::vector<std::string>{"Gerade;Ungerade;Wert", "0;6;0", "1;5;0", "2;4;0", "3;3;2",
+                                       "4;2;0", "5;1;0", "6;0;0"}));
+    window.cboDatum1->setCurrentIndex(0);
+    window.cmdSpeichernZhg->click();
+    const std::vector<std::string> draws = Lines(Export("mi2004.csv"));
+    QCOMPARE(draws.size(), std::size_t{4});
+    QCOMPARE(draws[3], std::string("21.01.2004;19;20;21;22;23;24;25;6;0;3;3;2;4;129"));
+    QVERIFY(platform_->events.empty());
+  }
+
+  void aFailedWriteSaysSoAndKeepsTheOldFile() {
+    frmHaupt& main = Main(1, 0, 2, 0);
+    frmCsvSave window(main);
+    const auto file = folder_->Write("Export/mi-haeufigkeit.csv", "alt");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    platform_->answers = {true};
+    window.cmdSpeichernStat->click();
+    QCOMPARE(TempFolder::Read(file), std::string("alt"));
+    QCOMPARE(platform_->events.size(), std::size_t{2});
+    const RecordingPlatform::Event failed{Kind::kError, "Die Datei konnte nicht gespeichert werden!",
+                                          "Datei: mi-haeufigkeit.csv"};
+    QVERIFY(platform_->events[1] == failed);
+  }
+
+  void theMenuComputesFirstAndOpensTheExports() {
+    frmHaupt& main = Main(0, 30, 39, 0);
+    main.cboDatum1->setCurrentIndex(20);
+    QStringList seen;
+    for (QAction* item : {main.mnuDatHtmlSpeichern, main.mnuDatExpCsv}) {
+      QTimer::singleShot(0, [&seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal != nullptr);
+        seen << modal->objectName() + " " + modal->findChild<QLabel*>("lblJahr1")->text();
+        modal->close();
+      });
+      item->trigger();
+    }
+    QCOMPARE(seen, QStringList({"frmHtmlSave 15.05.2004", "frmCsvSave 15.05.2004"}));
+    QVERIFY(!main.cmdBerechnen->isEnabled());
+    QCOMPARE(main.RangeSize(), 20);
+  }
+};
+
+}  // namespace zalvero
+
+QTEST_MAIN(zalvero::ExportWindowsTest)
+#include "ExportWindowsTest.moc"

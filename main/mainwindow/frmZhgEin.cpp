@@ -1,0 +1,159 @@
+#include "main/mainwindow/frmZhgEin.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "common/Draw.h"
+#include "common/Fields.h"
+#include "common/Windows1252.h"
+#include "common/widgets/Centering.h"
+#include "common/widgets/IconStrip.h"
+#include "common/widgets/Platform.h"
+#include "common/widgets/SaveFile.h"
+#include "main/data/DrawEntry.h"
+#include "main/mainwindow/frmHaupt.h"
+
+namespace zalvero {
+
+namespace {
+
+constexpr int kFieldWidth = 30;
+
+QString DrawFileTitle(const frmHaupt& main) { return FileBoxTitle(main.DrawFileName() + ".txt"); }
+
+}  // namespace
+
+void frmZhgEin::Open(frmHaupt& main) {
+  if (main.DrawLines().empty()) return;
+  const std::string newest = main.DrawLines().back().substr(0, 10);
+  const std::optional<std::string> date = NextDrawDate(newest);
+  if (!date) {
+    main.GetPlatform().ShowError(
+        &main,
+        QStringLiteral("Das Datum der letzten Ziehung (%1) ist kein gültiges Datum!")
+            .arg(QString::fromStdString(DecodeWindows1252(newest))),
+        DrawFileTitle(main));
+    return;
+  }
+  if (!IsTakenDrawLine(*date)) {
+    // Every reader skips such a line, so the draw would vanish at the next load.
+    main.GetPlatform().ShowError(
+        &main,
+        QStringLiteral("Ziehungen nach dem Jahr %1 werden nicht gelesen und können nicht "
+                       "eingegeben werden!")
+            .arg(kLastDrawYear),
+        DrawFileTitle(main));
+    return;
+  }
+  frmZhgEin dialog(main, *date);
+  dialog.exec();
+}
+
+frmZhgEin::frmZhgEin(frmHaupt& main, const std::string& date)
+    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      main_(main),
+      date_(date) {
+  setObjectName(QStringLiteral("frmZhgEin"));
+  setWindowTitle(QStringLiteral("Ziehung eingeben - ") + main.DrawFileName() +
+                 QStringLiteral("slotto"));
+  setModal(true);
+
+  fraZiehung = new QGroupBox(QStringLiteral("Ziehung vom ") + QString::fromStdString(date), this);
+  fraZiehung->setObjectName(QStringLiteral("fraZiehung"));
+  // [0-9], not \d: other scripts' digits would not read as a number. Pasting keeps the same rule.
+  const QRegularExpression digits(QStringLiteral("[0-9]*"));
+  for (std::size_t k = 0; k < txtZahl.size(); ++k) {
+    auto* box = new QLineEdit(fraZiehung);
+    box->setObjectName(QStringLiteral("txtZahl_%1").arg(k + 1));
+    box->setMaxLength(2);
+    box->setFixedWidth(kFieldWidth);
+    box->setAlignment(Qt::AlignCenter);
+    box->setValidator(new QRegularExpressionValidator(digits, box));
+    box->installEventFilter(this);
+    txtZahl[k] = box;
+  }
+  cmdSpeichern = new QPushButton(QStringLiteral("Speichern"), fraZiehung);
+  cmdSpeichern->setObjectName(QStringLiteral("cmdSpeichern"));
+  connect(cmdSpeichern, &QPushButton::clicked, this, &frmZhgEin::cmdSpeichern_Click);
+
+  auto* grid = new QGridLayout(fraZiehung);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(6);
+  grid->addWidget(new QLabel(QStringLiteral("Zahlen:"), fraZiehung), 0, 0);
+  for (int k = 0; k < 6; ++k) grid->addWidget(txtZahl[static_cast<std::size_t>(k)], 0, k + 1);
+  grid->addWidget(new QLabel(QStringLiteral("Zusatzzahl:"), fraZiehung), 1, 0);
+  grid->addWidget(txtZahl[6], 1, 1);
+  grid->addWidget(cmdSpeichern, 1, 3, 1, 4, Qt::AlignRight);
+  grid->setColumnMinimumWidth(0, 70);
+
+  auto* body = new QHBoxLayout;
+  body->setContentsMargins(8, 6, 8, 8);
+  body->addWidget(fraZiehung);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(new IconStrip(this));
+  layout->addLayout(body);
+
+  txtZahl[0]->setFocus();
+  CenterOnOwner(this, &main);
+}
+
+bool frmZhgEin::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      for (std::size_t k = 0; k < txtZahl.size(); ++k) {
+        if (watched != txtZahl[k]) continue;
+        if (k + 1 < txtZahl.size())
+          txtZahl[k + 1]->setFocus();
+        else
+          cmdSpeichern->setFocus();
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmZhgEin::cmdSpeichern_Click() {
+  Platform& platform = main_.GetPlatform();
+  std::array<std::int64_t, 7> fields{};
+  for (std::size_t k = 0; k < fields.size(); ++k)
+    fields[k] = ReadNumber(txtZahl[k]->text().toStdString());
+  const EntryCheck check = CheckEntry(fields);
+  if (check.problem != EntryProblem::kNone) {
+    platform.ShowError(this,
+                       check.problem == EntryProblem::kOutOfRange
+                           ? QStringLiteral("Nur Zahlen von 1 bis 49 möglich!")
+                           : QStringLiteral("Keine doppelten Zahlen möglich!"),
+                       QStringLiteral("Eingabefehler"));
+    txtZahl[static_cast<std::size_t>(check.field - 1)]->setFocus();
+    return;
+  }
+
+  const Draw draw = MakeEntryDraw(date_, fields);
+  for (std::size_t k = 0; k < draw.numbers.size(); ++k)
+    txtZahl[k]->setText(QString::number(draw.numbers[k]));
+  const std::string line = WriteDrawLine(draw);
+  const std::filesystem::path file(
+      main_.AppFolderPath(main_.DrawFileName() + ".txt").toStdU16String());
+  if (!AppendToDrawFile(file, line)) {
+    // Nothing goes into the lists that is not in the file; the user may free the file and retry.
+    platform.ShowError(this, QStringLiteral("Die Ziehung konnte nicht gespeichert werden!"),
+                       DrawFileTitle(main_));
+    return;
+  }
+  main_.AppendDrawLine(line);
+  accept();
+}
+
+}  // namespace zalvero

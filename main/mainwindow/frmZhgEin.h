@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include <QDialog>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace zalvero {
+
+class frmHaupt;
+
+// Takes the numbers of the draw a week after the newest one, checks them and appends the draw to
+// the loaded draw file and to the main window's draw list.
+class frmZhgEin : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Opens the dialog modally over the main window. Without a draw there is no date to go on; a
+  // newest date that is no calendar date, or a new one past the years the readers take, is
+  // reported instead.
+  static void Open(frmHaupt& main);
+
+  // `date` is the date of the new draw, "dd.mm.yyyy".
+  frmZhgEin(frmHaupt& main, const std::string& date);
+
+  QGroupBox* fraZiehung;
+  std::array<QLineEdit*, 7> txtZahl{};  // txtZahl(1) .. txtZahl(7) at 0 .. 6
+  QPushButton* cmdSpeichern;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void cmdSpeichern_Click();
+
+  frmHaupt& main_;
+  std::string date_;
+};
+
+}  // namespace zalvero

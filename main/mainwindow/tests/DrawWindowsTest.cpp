@@ -1,0 +1,294 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "common/testing/TempFolder.h"
+#include "common/widgets/Application.h"
+#include "common/widgets/testing/RecordingPlatform.h"
+#include "main/mainwindow/DrawWindows.h"
+#include "main/mainwindow/frmDownload.h"
+#include "main/mainwindow/frmHaupt.h"
+#include "main/mainwindow/frmZhgEin.h"
+
+namespace zalvero {
+namespace {
+
+using Kind = RecordingPlatform::Kind;
+using testing::TempFolder;
+
+constexpr char kSaturday[] =
+    "30.04.2011  01 02 03 04 05 06 / 07\r\n"
+    "07.05.2011  10 20 30 40 41 49 / 01";
+constexpr char kWednesday[] =
+    "21.12.2011  07 08 09 10 11 12 / 13\r\n"
+    "27.12.2011  13 14 15 16 17 18 / 19\r\n";
+
+QStringList Items(const QComboBox* combo) {
+  QStringList items;
+  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+  return items;
+}
+
+// Runs `act` on the modal dialog the next command opens, then closes it.
+void OnNextModal(const std::function<void(QWidget*)>& act) {
+  QTimer::singleShot(0, [act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    QVERIFY(modal != nullptr);
+    act(modal);
+    modal->close();
+  });
+}
+
+}  // namespace
+
+class DrawWindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<RecordingPlatform> platform_;
+  std::unique_ptr<ProgramTables> tables_;
+  std::unique_ptr<frmHaupt> main_;
+
+  frmHaupt& Main() {
+    main_ = std::make_unique<frmHaupt>(*platform_, *tables_);
+    RegisterDrawWindows(main_->Openers());
+    if (!main_->StartUp()) qFatal("no start");
+    return *main_;
+  }
+  std::filesystem::path Saturday() const { return *folder_ / "Samstag.txt"; }
+
+  void Type(frmZhgEin& dialog, const QStringList& numbers) {
+    for (int k = 0; k < 7; ++k) dialog.txtZahl[static_cast<std::size_t>(k)]->setText(numbers[k]);
+  }
+  QStringList Fields(const frmZhgEin& dialog) {
+    QStringList texts;
+    for (const QLineEdit* box : dialog.txtZahl) texts << box->text();
+    return texts;
+  }
+
+ private slots:
+  void initTestCase() { SetUpApplication(*qApp); }
+  void init() {
+    folder_ = std::make_unique<TempFolder>();
+    folder_->Write("Samstag.txt", kSaturday);
+    folder_->Write("Mittwoch.txt", kWednesday);
+    platform_ = std::make_unique<RecordingPlatform>();
+    platform_->app_folder = QString::fromStdString(folder_->Path().string());
+    tables_ = std::make_unique<ProgramTables>();
+  }
+  void cleanup() {
+    main_.reset();
+    folder_.reset();
+  }
+
+  void entryOpensOnTheDrawAWeekAfterTheNewest() {
+    frmHaupt& main = Main();
+    frmZhgEin dialog(main, "14.05.2011");
+    QCOMPARE(dialog.windowTitle(), QString("Ziehung eingeben - Samstagslotto"));
+    QCOMPARE(dialog.fraZiehung->title(), QString("Ziehung vom 14.05.2011"));
+    for (int k = 1; k <= 7; ++k) {
+      auto* box = dialog.findChild<QLineEdit*>(QString("txtZahl_%1").arg(k));
+      QVERIFY(box != nullptr);
+      QCOMPARE(box->maxLength(), 2);
+      QVERIFY(box->text().isEmpty());
+    }
+    QCOMPARE(dialog.cmdSpeichern->objectName(), QString("cmdSpeichern"));
+
+    // The menu computes the date itself, across a year end for the Wednesday file.
+    main.mnuDatMittwoch->trigger();
+    QString title;
+    OnNextModal(
+        [&title](QWidget* modal) { title = static_cast<frmZhgEin*>(modal)->fraZiehung->title(); });
+    main.mnuZhgEingeben->trigger();
+    QCOMPARE(title, QString("Ziehung vom 03.01.2012"));
+  }
+
+  void keysTakeDigitsAndEnterMovesOn() {
+    frmHaupt& main = Main();
+    frmZhgEin dialog(main, "14.05.2011");
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit* first = dialog.txtZahl[0];
+    QTest::keyClicks(first, "4a 9");
+    QCOMPARE(first->text(), QString("49"));
+    QTest::keyClicks(first, "1");  // two characters at most
+    QCOMPARE(first->text(), QString("49"));
+    QTest::keyClick(first, Qt::Key_Backspace);
+    QCOMPARE(first->text(), QString("4"));
+    for (std::size_t k = 0; k < 6; ++k) {
+      QTest::keyClick(dialog.txtZahl[k], Qt::Key_Return);
+      QCOMPARE(QApplication::focusWidget(), dialog.txtZahl[k + 1]);
+    }
+    QTest::keyClick(dialog.txtZahl[6], Qt::Key_Enter);
+    QCOMPARE(QApplication::focusWidget(), dialog.cmdSpeichern);
+    // Enter neither inserts anything nor saves.
+    QCOMPARE(first->text(), QString("4"));
+    QVERIFY(dialog.isVisible());
+  }
+
+  void wrongNumbersAreRefusedWithTheFocusOnTheField_data() {
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("field");
+    const QString range = "Nur Zahlen von 1 bis 49 möglich!";
+    const QString twice = "Keine doppelten Zahlen möglich!";
+    QTest::newRow("an empty field") << QStringList{"1", "2", "", "4", "5", "6", "7"} << range << 3;
+    QTest::newRow("50") << QStringList{"1", "2", "3", "4", "5", "6", "50"} << range << 7;
+    QTest::newRow("0 before a duplicate")
+        << QStringList{"5", "5", "3", "4", "00", "6", "7"} << range << 5;
+    QTest::newRow("a number twice") << QStringList{"9", "8", "7", "9", "5", "6", "1"} << twice << 4;
+    QTest::newRow("the bonus among the numbers")
+        << QStringList{"1", "2", "3", "4", "5", "6", "06"} << twice << 7;
+  }
+
+  void wrongNumbersAreRefusedWithTheFocusOnTheField() {
+    QFETCH(QStringList, numbers);
+    QFETCH(QString, message);
+    QFETCH(int, field);
+    frmHaupt& main = Main();
+    frmZhgEin dialog(main, "14.05.2011");
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    Type(dialog, numbers);
+    dialog.cmdSpeichern->click();
+    const std::vector<RecordingPlatform::Event> expected = {
+        {Kind::kError, message, "Eingabefehler"}};
+    QVERIFY(platform_->events == expected);
+    QCOMPARE(QApplication::focusWidget(), dialog.txtZahl[static_cast<std::size_t>(field - 1)]);
+    QCOMPARE(Fields(dialog), numbers);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(TempFolder::Read(Saturday()), std::string(kSaturday));
+    QCOMPARE(main.cboDatum1->count(), 2);
+  }
+
+  void savingSortsAppendsAndExtendsTheDrawList() {
+    frmHaupt& main = Main();
+    main.cboDatum1->setCurrentIndex(1);
+    main.cmdBerechnen->click();
+    frmZhgEin dialog(main, "14.05.2011");
+    dialog.show();
+    Type(dialog, {"49", "3", "17", "8", "22", "5", "11"});
+    dialog.cmdSpeichern->click();
+
+    const std::string line = "14.05.2011  03 05 08 17 22 49 / 11";
+    QCOMPARE(Fields(dialog), QStringList({"3", "5", "8", "17", "22", "49", "11"}));
+    QCOMPARE(TempFolder::Read(Saturday()), std::string(kSaturday) + "\r\n" + line);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(platform_->events.empty());
+
+    const QStringList dates = {"30.04.2011", "07.05.2011", "14.05.2011"};
+    QCOMPARE(Items(main.cboDatum1), dates);
+    QCOMPARE(Items(main.cboDatum2), dates);
+    QCOMPARE(main.cboZiehungen->currentText(), QString::fromStdString(line));
+    QCOMPARE(main.RangeStart(), 1);
+    QCOMPARE(main.RangeEnd(), 2);
+    QVERIFY(main.cmdBerechnen->isEnabled());
+
+    // The file read back gives the very lists the entry produced.
+    const QStringList lines = Items(main.cboZiehungen);
+    main.SelectDrawFile(0);
+    QCOMPARE(Items(main.cboZiehungen), lines);
+  }
+
+  void aFileThatCannotBeWrittenKeepsFileAndListsAsTheyWere() {
+    frmHaupt& main = Main();
+    std::filesystem::permissions(Saturday(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    frmZhgEin dialog(main, "14.05.2011");
+    dialog.show();
+    Type(dialog, {"1", "2", "3", "4", "5", "6", "7"});
+    dialog.cmdSpeichern->click();
+    const std::vector<RecordingPlatform::Event> expected = {
+        {Kind::kError, "Die Ziehung konnte nicht gespeichert werden!", "Datei: samstag.txt"}};
+    QVERIFY(platform_->events == expected);
+    QCOMPARE(TempFolder::Read(Saturday()), std::string(kSaturday));
+    QCOMPARE(main.cboZiehungen->count(), 2);
+    QCOMPARE(main.RangeEnd(), 1);
+    QVERIFY(!main.cmdBerechnen->isEnabled());
+    QVERIFY(dialog.isVisible());
+  }
+
+  void aDateThatCannotBeEnteredIsReported_data() {
+    QTest::addColumn<QByteArray>("newest");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no calendar date")
+        << QByteArray("31.02.2011  01 02 03 04 05 06 / 07")
+        << "Das Datum der letzten Ziehung (31.02.2011) ist kein gültiges Datum!";
+    QTest::newRow("past the years the readers take")
+        << QByteArray("25.12.2055  01 02 03 04 05 06 / 07")
+        << "Ziehungen nach dem Jahr 2055 werden nicht gelesen und können nicht eingegeben werden!";
+  }
+
+  void aDateThatCannotBeEnteredIsReported() {
+    QFETCH(QByteArray, newest);
+    QFETCH(QString, message);
+    folder_->Write("Samstag.txt", newest.toStdString());
+    frmHaupt& main = Main();
+    main.mnuZhgEingeben->trigger();
+    const std::vector<RecordingPlatform::Event> expected = {
+        {Kind::kError, message, "Datei: samstag.txt"}};
+    QVERIFY(platform_->events == expected);
+    QCOMPARE(TempFolder::Read(Saturday()), newest.toStdString());
+  }
+
+  void anEmptyDrawListDisablesTheEntry() {
+    folder_->Write("Samstag.txt", "Lottozahlen Samstag\r\n");
+    frmHaupt& main = Main();
+    QVERIFY(!main.mnuZhgEingeben->isEnabled());
+    QVERIFY(!main.imgIconbar->Icon(3)->isEnabled());
+    main.mnuZhgEingeben->trigger();
+    QTest::mouseClick(main.imgIconbar->Icon(3), Qt::LeftButton);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(platform_->events.empty());
+
+    main.mnuDatMittwoch->trigger();
+    QVERIFY(main.mnuZhgEingeben->isEnabled());
+    QVERIFY(main.imgIconbar->Icon(3)->isEnabled());
+  }
+
+  void downloadOpensTheAddressOrStartsTheProgram() {
+    frmHaupt& main = Main();
+    frmDownload dialog(*platform_, &main);
+    QCOMPARE(dialog.windowTitle(), QString("Download"));
+    QVERIFY(dialog.txtDatei->isReadOnly());
+    QVERIFY(dialog.txtDatei->text().endsWith("/daten.zip"));
+    QVERIFY(dialog.findChild<QLabel*>("lblHinweis")
+                ->text()
+                .startsWith("Die Datei wird einmal wöchentlich aktualisiert."));
+    dialog.cmdDownload->click();
+    dialog.cmdAutomatik->click();
+    const std::vector<RecordingPlatform::Event> expected = {
+        {Kind::kOpenAddress, dialog.txtDatei->text(), ""}, {Kind::kStartCompanion, "Download", ""}};
+    QVERIFY(platform_->events == expected);
+  }
+
+  void closingTheDownloadReloadsTheDrawFile() {
+    frmHaupt& main = Main();
+    main.cboDatum1->setCurrentIndex(1);
+    OnNextModal([this](QWidget* modal) {
+      QCOMPARE(modal->objectName(), QString("frmDownload"));
+      folder_->Write("Samstag.txt",
+                     std::string(kSaturday) + "\r\n14.05.2011  01 02 03 04 05 06 / 07");
+    });
+    main.mnuZhgDownloaden->trigger();
+    QCOMPARE(main.cboDatum2->count(), 3);
+    QCOMPARE(main.RangeStart(), 0);
+    QCOMPARE(main.RangeEnd(), 2);
+  }
+};
+
+}  // namespace zalvero
+
+QTEST_MAIN(zalvero::DrawWindowsTest)
+#include "DrawWindowsTest.moc"
