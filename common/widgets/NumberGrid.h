@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <array>
+
+#include "common/NumberSet.h"
+#include "common/widgets/NumberPictures.h"
+
+namespace zalvero {
+
+// The picture of a paper ticket that every grid window shares: 7 × 7 number cells (`imgTipp_1` …
+// `imgTipp_49`) under the title `lblTipp1`, and optionally the marked numbers as a tip line in
+// `lblTipp2`. The grid keeps the window's GridMarks; the window reacts to `Refreshed` to set its
+// buttons by the count of marks.
+class NumberGrid : public QFrame {
+  Q_OBJECT
+
+ public:
+  enum class TipLabel { kWithout, kWith };
+
+  static constexpr int kWidth = 165;
+  static constexpr int kHeightWithTipLabel = 207;
+  static constexpr int kHeightWithoutTipLabel = 185;
+
+  // `limit`: the most marks the window allows (49 for no limit).
+  NumberGrid(const NumberPictures& pictures, int limit, TipLabel tip_label,
+             QWidget* parent = nullptr);
+
+  const NumberSet& GridMarks() const { return marks_; }
+  int Limit() const { return limit_; }
+
+  // Only these cells show a picture and react to clicks; the others stay blank, as the minimal
+  // tip shows only the favourites and the hit check hides the bonus number. Marks are left as
+  // they are: the caller clears those it no longer wants.
+  void SetReactingNumbers(NumberSet numbers);
+  const NumberSet& ReactingNumbers() const { return reacting_; }
+
+  // The reaction to a click on cell n: a cell that does not react is ignored, and a mark beyond
+  // the limit is refused silently, without any repaint.
+  void ToggleMark(int n);
+
+  // Replaces the marks and runs RefreshGrid.
+  void SetMarks(NumberSet marks);
+  // Replaces the marks and paints them, but leaves the window's buttons alone (no `Refreshed`),
+  // as the favourites editor shows the current favourites at opening.
+  void PaintMarks(NumberSet marks);
+  // Paints the cells and the tip label from the marks, then lets the window set its buttons.
+  void RefreshGrid();
+
+  QLabel* lblTipp1;
+  QFrame* linTipp_1;
+  std::array<QLabel*, 49> imgTipp{};  // imgTipp[n - 1] is the cell of n
+  QFrame* linTipp_2 = nullptr;        // only with the tip label
+  QLabel* lblTipp2 = nullptr;
+
+ signals:
+  void Refreshed(NumberSet marks);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Paint();
+
+  const NumberPictures& pictures_;
+  int limit_;
+  NumberSet marks_;
+  NumberSet reacting_;
+};
+
+}  // namespace zalvero

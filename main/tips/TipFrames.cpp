@@ -1,0 +1,222 @@
+#include "main/tips/TipFrames.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "common/FileNames.h"
+#include "common/Money.h"
+#include "common/widgets/SaveFile.h"
+#include "main/tips/CheckHandOver.h"
+#include "main/tips/TipListFile.h"
+
+namespace zalvero {
+
+namespace {
+
+// Wide enough for the longest name the windows propose, with room to edit it.
+constexpr const char* kFileNameSample = "sa-2024-12-11-sys-Vollsystem 10.txt";
+
+}  // namespace
+
+QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+QFrame* RedFrame(const QString& name, QWidget* content, QWidget* parent) {
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(name);
+  frame->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid red; }").arg(name));
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(5, 5, 5, 5);
+  layout->addWidget(content);
+  return frame;
+}
+
+QStringList TwoDigitItems(int last) {
+  QStringList items;
+  for (int n = 1; n <= last; ++n) items << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+  return items;
+}
+
+TipOptionsFrame::TipOptionsFrame(Ticks ticks, int default_bank_number, QWidget* parent)
+    : QGroupBox(QStringLiteral("Tippoptionen"), parent) {
+  setObjectName(QStringLiteral("fraTippoptionen"));
+  chkFavoriten = new QCheckBox(QStringLiteral("Möglichst Favoriten bevorzugen"), this);
+  chkFavoriten->setObjectName(QStringLiteral("chkFavoriten"));
+  chkFavoriten->setChecked(ticks.favourites);
+  chkHochquoten = new QCheckBox(QStringLiteral("Möglichst Hochquotentipps ermitteln"), this);
+  chkHochquoten->setObjectName(QStringLiteral("chkHochquoten"));
+  chkHochquoten->setChecked(ticks.high_quota);
+  chkBankzahl = new QCheckBox(QStringLiteral("Folgende Bankzahl einfügen:"), this);
+  chkBankzahl->setObjectName(QStringLiteral("chkBankzahl"));
+  chkBankzahl->setChecked(ticks.bank_number);
+  cboBankzahl = new QComboBox(this);
+  cboBankzahl->setObjectName(QStringLiteral("cboBankzahl"));
+  cboBankzahl->addItems(TwoDigitItems(49));
+  cboBankzahl->setCurrentIndex(default_bank_number - 1);
+  cboBankzahl->setEnabled(ticks.bank_number);
+  connect(chkBankzahl, &QCheckBox::toggled, cboBankzahl, &QComboBox::setEnabled);
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(chkFavoriten, 0, 0, 1, 2);
+  layout->addWidget(chkHochquoten, 1, 0, 1, 2);
+  layout->addWidget(chkBankzahl, 2, 0);
+  layout->addWidget(cboBankzahl, 2, 1, Qt::AlignLeft);
+  layout->setColumnStretch(2, 1);
+}
+
+TipOptions TipOptionsFrame::Options() const {
+  return TipOptions{chkFavoriten->isChecked(), chkHochquoten->isChecked(),
+                    chkBankzahl->isChecked() ? cboBankzahl->currentIndex() + 1 : 0};
+}
+
+TipListFrame::TipListFrame(frmHaupt& main, RemoveButton remove, const QString& proposed_name,
+                           const QString& decimal_separator, QWidget* parent)
+    : QGroupBox(QStringLiteral("Tippliste"), parent),
+      main_(main),
+      decimal_separator_(decimal_separator) {
+  setObjectName(QStringLiteral("fraTippliste"));
+  lblZaehler = new QLabel(this);
+  lblZaehler->setObjectName(QStringLiteral("lblZaehler"));
+  lblZaehler->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  lblZaehler->setAlignment(Qt::AlignCenter);
+  lblZaehler->setMinimumHeight(lblZaehler->fontMetrics().height() + 8);
+
+  lstTippliste = new QListWidget(this);
+  lstTippliste->setObjectName(QStringLiteral("lstTippliste"));
+  lstTippliste->setUniformItemSizes(true);
+  lstTippliste->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstTippliste->setFixedWidth(
+      lstTippliste->fontMetrics().horizontalAdvance(QStringLiteral("00 00 00 00 00 00")) +
+      style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * lstTippliste->frameWidth() + 16);
+
+  cmdPruefen2 = MakeButton(QStringLiteral("Prüfen"), QStringLiteral("cmdPruefen2"), this);
+  if (remove == RemoveButton::kWith)
+    cmdLoeschen = MakeButton(QStringLiteral("Löschen"), QStringLiteral("cmdLoeschen"), this);
+  cmdListeLoeschen = MakeButton(QStringLiteral("Liste komplett löschen"),
+                                QStringLiteral("cmdListeLoeschen"), this);
+  cmdListeLoeschen->setMinimumHeight(2 * cmdListeLoeschen->sizeHint().height());
+  lblDatei = new QLabel(QStringLiteral("Dateiname:"), this);
+  lblDatei->setObjectName(QStringLiteral("lblDatei"));
+  txtDatei = new QLineEdit(proposed_name, this);
+  txtDatei->setObjectName(QStringLiteral("txtDatei"));
+  txtDatei->setMinimumWidth(txtDatei->fontMetrics().horizontalAdvance(kFileNameSample) + 12);
+  cmdSpeichern = MakeButton(QStringLiteral("Speichern"), QStringLiteral("cmdSpeichern"), this);
+  cmdAnzeigen = MakeButton(QStringLiteral("Anzeigen"), QStringLiteral("cmdAnzeigen"), this);
+
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(cmdPruefen2);
+  if (cmdLoeschen != nullptr) buttons->addWidget(cmdLoeschen);
+  buttons->addStretch(1);
+  buttons->addWidget(RedFrame(QStringLiteral("shpListeLoeschen"), cmdListeLoeschen, this));
+  auto* list_row = new QHBoxLayout;
+  list_row->addWidget(lstTippliste);
+  list_row->addLayout(buttons);
+  auto* file_buttons = new QHBoxLayout;
+  file_buttons->addWidget(cmdSpeichern);
+  file_buttons->addWidget(cmdAnzeigen);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblZaehler);
+  layout->addLayout(list_row, 1);
+  layout->addSpacing(4);
+  layout->addWidget(lblDatei);
+  layout->addWidget(txtDatei);
+  layout->addLayout(file_buttons);
+
+  connect(cmdPruefen2, &QPushButton::clicked, this, &TipListFrame::CheckSelectedTip);
+  connect(lstTippliste, &QListWidget::itemDoubleClicked, this, &TipListFrame::CheckSelectedTip);
+  if (cmdLoeschen != nullptr)
+    connect(cmdLoeschen, &QPushButton::clicked, this, &TipListFrame::RemoveTip);
+  connect(cmdListeLoeschen, &QPushButton::clicked, this, &TipListFrame::ClearTipList);
+  connect(cmdAnzeigen, &QPushButton::clicked, this, &TipListFrame::ShowTipList);
+  ClearTipList();
+}
+
+void TipListFrame::AddTip(const QString& line) {
+  lstTippliste->addItem(line);
+  lstTippliste->setCurrentRow(lstTippliste->count() - 1);
+  UpdateTipCounter();
+  EnableListButtons(true);
+}
+
+void TipListFrame::RemoveTip() {
+  const int row = lstTippliste->currentRow();
+  // A selection the user took away with Ctrl+click leaves nothing to remove.
+  if (row < 0 || !lstTippliste->item(row)->isSelected()) return;
+  delete lstTippliste->takeItem(row);
+  if (lstTippliste->count() > 0)
+    lstTippliste->setCurrentRow(lstTippliste->count() - 1);
+  else
+    EnableListButtons(false);
+  UpdateTipCounter();
+}
+
+void TipListFrame::ClearTipList() {
+  lstTippliste->clear();
+  lblZaehler->setText(QStringLiteral("0 Tipps - 0") + decimal_separator_ + QStringLiteral("00 €"));
+  EnableListButtons(false);
+  cmdAnzeigen->setEnabled(false);
+}
+
+void TipListFrame::UpdateTipCounter() {
+  lblZaehler->setText(QString::fromStdString(
+      CounterText(lstTippliste->count(), "0.00 ", decimal_separator_.toStdString())));
+}
+
+std::vector<std::string> TipListFrame::Tips() const {
+  std::vector<std::string> tips;
+  tips.reserve(static_cast<std::size_t>(lstTippliste->count()));
+  for (int row = 0; row < lstTippliste->count(); ++row)
+    tips.push_back(lstTippliste->item(row)->text().toStdString());
+  return tips;
+}
+
+void TipListFrame::SaveTipList(const char* heading, const TipOptions& options) {
+  Platform& platform = main_.GetPlatform();
+  const std::vector<std::string> lines =
+      TipListLines(heading, platform.Today(), main_.DrawFileName().toStdString(), Tips(), options,
+                   decimal_separator_.toStdString());
+  const SaveResult result = SaveTypedFile(
+      platform, window(), main_.AppFolderPath(QStringLiteral("Text")), txtDatei->text(),
+      [&lines](const std::filesystem::path& path) { return WriteTipListFile(path, lines); });
+  if (result == SaveResult::kWritten)
+    cmdAnzeigen->setEnabled(true);
+  else if (result != SaveResult::kDeclined)
+    // Whatever file the name showed before is not the list the user just tried to save.
+    cmdAnzeigen->setEnabled(false);
+}
+
+void TipListFrame::ShowTipList() {
+  Platform& platform = main_.GetPlatform();
+  const QString name = txtDatei->text();
+  // The name may have been edited since the save; it still may not lead out of the Text folder.
+  if (IsPlainFileName(name.toStdString()))
+    platform.OpenPath(window(), main_.AppFolderPath(QStringLiteral("Text/") + name));
+  else
+    platform.ShowError(
+        window(),
+        QStringLiteral("Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!"),
+        FileBoxTitle(name));
+  cmdAnzeigen->setEnabled(false);
+}
+
+void TipListFrame::EnableListButtons(bool enabled) {
+  cmdPruefen2->setEnabled(enabled);
+  if (cmdLoeschen != nullptr) cmdLoeschen->setEnabled(enabled);
+  cmdListeLoeschen->setEnabled(enabled);
+  cmdSpeichern->setEnabled(enabled);
+}
+
+void TipListFrame::CheckSelectedTip() {
+  const QList<QListWidgetItem*> selected = lstTippliste->selectedItems();
+  HandOverTip(main_, window(),
+              selected.isEmpty() ? std::string() : selected.first()->text().toStdString());
+}
+
+}  // namespace zalvero

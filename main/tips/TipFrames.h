@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+#include "main/mainwindow/frmHaupt.h"
+#include "main/tips/TipGeneration.h"
+
+namespace zalvero {
+
+// A button that Enter in a text box does not press: typing a file name must not generate a tip.
+QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent);
+
+// A thin red rectangle around one control, drawn to catch the eye.
+QFrame* RedFrame(const QString& name, QWidget* content, QWidget* parent);
+
+// "01" … "nn", so that text order is number order.
+QStringList TwoDigitItems(int last);
+
+// The "Tippoptionen" frame of the normal, minimal and system tip windows.
+class TipOptionsFrame : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  struct Ticks {
+    bool favourites;
+    bool high_quota;
+    bool bank_number;
+  };
+
+  TipOptionsFrame(Ticks ticks, int default_bank_number, QWidget* parent);
+
+  TipOptions Options() const;
+
+  QCheckBox* chkFavoriten;
+  QCheckBox* chkHochquoten;
+  QCheckBox* chkBankzahl;
+  QComboBox* cboBankzahl;
+};
+
+// The "Tippliste" frame: the tips with their counter, the list buttons, and saving and showing the
+// tip-list file in the Text folder.
+class TipListFrame : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  enum class RemoveButton { kWithout, kWith };
+
+  // `proposed_name` goes into txtDatei; amounts use `decimal_separator`.
+  TipListFrame(frmHaupt& main, RemoveButton remove, const QString& proposed_name,
+               const QString& decimal_separator, QWidget* parent);
+
+  // Appends the line without looking for an equal one, selects it and enables the list buttons.
+  void AddTip(const QString& line);
+  // Removes the selected tip; the last one left is selected.
+  void RemoveTip();
+  void ClearTipList();
+  void UpdateTipCounter();
+  std::vector<std::string> Tips() const;
+
+  // Writes the list under the name in txtDatei, asking before replacing a file.
+  void SaveTipList(const char* heading, const TipOptions& options);
+  // Hands the file named in txtDatei to the desktop.
+  void ShowTipList();
+
+  QLabel* lblZaehler;
+  QListWidget* lstTippliste;
+  QPushButton* cmdPruefen2;
+  QPushButton* cmdLoeschen = nullptr;  // the system tip removes no single tips
+  QPushButton* cmdListeLoeschen;
+  QLabel* lblDatei;
+  QLineEdit* txtDatei;
+  QPushButton* cmdSpeichern;
+  QPushButton* cmdAnzeigen;
+
+ private:
+  void EnableListButtons(bool enabled);
+  void CheckSelectedTip();
+
+  frmHaupt& main_;
+  QString decimal_separator_;
+};
+
+}  // namespace zalvero

@@ -1,0 +1,107 @@
+#include "main/tips/frmFavoriten.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "common/SettingsFile.h"
+#include "common/widgets/Centering.h"
+#include "common/widgets/IconStrip.h"
+#include "common/widgets/SaveFile.h"
+#include "main/tips/FavouriteStore.h"
+#include "main/tips/TipFrames.h"
+
+namespace zalvero {
+
+frmFavoriten::frmFavoriten(frmHaupt& main)
+    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      main_(main) {
+  setObjectName(QStringLiteral("frmFavoriten"));
+  setModal(true);
+  setWindowTitle(QStringLiteral("Favoriten - ") + main.DrawFileName() + QStringLiteral("slotto"));
+
+  fraFavoriten = new QGroupBox(QStringLiteral("Favoriten"), this);
+  fraFavoriten->setObjectName(QStringLiteral("fraFavoriten"));
+  picTipp = new NumberGrid(main.Pictures(), kFavouriteCount, NumberGrid::TipLabel::kWithout,
+                           fraFavoriten);
+  lblHinweis = new QLabel(
+      QStringLiteral("Die Favoriten können Sie verändern. Die Änderung gilt immer solange bis die "
+                     "Datenbank neu geladen bzw. eine neue Berechnung durchgeführt wird."),
+      fraFavoriten);
+  lblHinweis->setObjectName(QStringLiteral("lblHinweis"));
+  lblHinweis->setWordWrap(true);
+  lblHinweis->setFixedWidth(150);
+  cmdUebernehmen =
+      MakeButton(QStringLiteral("Übernehmen"), QStringLiteral("cmdUebernehmen"), fraFavoriten);
+  cmdUebernehmen->setEnabled(false);
+  cmdSpeichern = MakeButton(QStringLiteral("Ausgewählte Zahlen als Methode 5 speichern"),
+                            QStringLiteral("cmdSpeichern"), fraFavoriten);
+  cmdSpeichern->setEnabled(false);
+
+  auto* beside_grid = new QVBoxLayout;
+  beside_grid->addWidget(RedFrame(QStringLiteral("shpHinweis"), lblHinweis, fraFavoriten));
+  beside_grid->addStretch(1);
+  beside_grid->addWidget(cmdUebernehmen);
+  auto* frame = new QGridLayout(fraFavoriten);
+  frame->addWidget(picTipp, 0, 0);
+  frame->addLayout(beside_grid, 0, 1);
+  frame->addWidget(RedFrame(QStringLiteral("shpSpeichern"), cmdSpeichern, fraFavoriten), 1, 0, 1,
+                   2);
+
+  auto* body = new QHBoxLayout;
+  body->setContentsMargins(8, 6, 8, 8);
+  body->addWidget(fraFavoriten);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(new IconStrip(this));
+  layout->addLayout(body);
+
+  NumberSet favourites;
+  for (int n : main.Tables().favourites) favourites.Add(n);
+  // Painted, not refreshed: the buttons wait for a click that leads to 24 marks.
+  picTipp->PaintMarks(favourites);
+  connect(picTipp, &NumberGrid::Refreshed, this, [this](NumberSet marks) {
+    const bool complete = marks.Count() == kFavouriteCount;
+    cmdUebernehmen->setEnabled(complete);
+    cmdSpeichern->setEnabled(complete);
+  });
+  connect(cmdUebernehmen, &QPushButton::clicked, this, &frmFavoriten::cmdUebernehmen_Click);
+  connect(cmdSpeichern, &QPushButton::clicked, this, &frmFavoriten::cmdSpeichern_Click);
+  CenterOnOwner(this, &main);
+}
+
+FavouriteList frmFavoriten::MarkedNumbers() const {
+  FavouriteList list{};
+  std::size_t k = 0;
+  picTipp->GridMarks().ForEach([&](int n) {
+    if (k < list.size()) list[k++] = n;
+  });
+  return list;
+}
+
+void frmFavoriten::cmdUebernehmen_Click() {
+  main_.Tables().favourites = MarkedNumbers();
+  main_.ShowFavourites();
+  cmdUebernehmen->setEnabled(false);
+}
+
+void frmFavoriten::cmdSpeichern_Click() {
+  const QString settings = main_.AppFolderPath(QString::fromLatin1(kSettingsFileName));
+  const FavouriteList marked = MarkedNumbers();
+  if (!StoreFavourites(std::filesystem::path(settings.toStdU16String()), marked)) {
+    main_.GetPlatform().ShowError(this,
+                                  QStringLiteral("Die Favoriten konnten nicht gespeichert werden!"),
+                                  FileBoxTitle(QString::fromLatin1(kSettingsFileName)));
+    return;
+  }
+  main_.Tables().favourites = marked;
+  // The display follows, so cboFavoriten never shows other numbers than the tips use.
+  main_.ShowFavourites();
+  cmdSpeichern->setEnabled(false);
+}
+
+}  // namespace zalvero

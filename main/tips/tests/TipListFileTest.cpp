@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "common/TextFile.h"
+#include "common/Tip.h"
+#include "common/testing/TempFolder.h"
+#include "main/tips/TipListFile.h"
+
+namespace zalvero {
+namespace {
+
+constexpr Date kDecember11{11, 12, 2024};
+
+TEST(TipListFile, IsWrittenLineForLineInWindows1252WithoutAFinalLineBreak) {
+  testing::TempFolder folder;
+  const std::vector<std::string> tips = {"03 11 17 25 38 49", "01 02 03 04 05 49",
+                                         "03 11 17 25 38 49"};
+  const auto path = folder / "sa-normaltipp-11-12-2024.txt";
+  ASSERT_TRUE(WriteTipListFile(
+      path, TipListLines(kNormalHeading, kDecember11, "Samstag", tips, {false, true, 17}, ",")));
+  EXPECT_EQ(testing::TempFolder::Read(path),
+            "Normal-Tippliste vom 11.12.2024\r\n"
+            "f\xFCr Samstagslotto\r\n"
+            "\r\n"
+            "Tippanzahl = 3 / Einsatz = 2,25 Euro\r\n"
+            "\r\n"
+            "03 11 17 25 38 49\r\n"
+            "01 02 03 04 05 49\r\n"
+            "03 11 17 25 38 49\r\n"
+            "\r\n"
+            "Favoriten = Nein / Hochquoten = Ja / Bankzahl = 17\r\n"
+            "\r\n"
+            "Zalvero 7.70 Kestrum\r\n"
+            "\xA9 2026 Zalvero-Entwicklung");
+}
+
+TEST(TipListFile, ReadBackByTheTipLineTestYieldsExactlyTheTipsInOrder) {
+  testing::TempFolder folder;
+  const std::vector<std::string> tips = {"07 08 09 10 11 12", "01 02 03 04 05 06",
+                                         "07 08 09 10 11 12", "44 45 46 47 48 49"};
+  const auto path = folder / "x.txt";
+  ASSERT_TRUE(WriteTipListFile(
+      path, TipListLines(kMinimalHeading, {1, 1, 2030}, "Mittwoch", tips, {true, false, 0}, ",")));
+  const std::optional<std::vector<std::string>> lines = ReadLines(path);
+  ASSERT_TRUE(lines);
+  std::vector<std::string> read;
+  for (const std::string& line : *lines)
+    if (IsTipLine(line)) read.push_back(line.substr(0, kTipLineLength));
+  EXPECT_EQ(read, tips);
+}
+
+TEST(TipListFile, CountOptionsAndSeparatorLines) {
+  struct Case {
+    const char* name;
+    std::size_t tips;
+    TipOptions options;
+    const char* separator;
+    const char* count_line;
+    const char* options_line;
+  };
+  const Case cases[] = {
+      {"twelve tips with the default options",
+       12,
+       {false, true, 17},
+       ",",
+       "Tippanzahl = 12 / Einsatz = 9,00 Euro",
+       "Favoriten = Nein / Hochquoten = Ja / Bankzahl = 17"},
+      {"minimal tips",
+       4,
+       {true, false, 0},
+       ",",
+       "Tippanzahl = 4 / Einsatz = 3,00 Euro",
+       "Favoriten = Ja / Hochquoten = Nein / Bankzahl = Nein"},
+      {"a one-digit bank number, a point as separator",
+       1,
+       {false, false, 5},
+       ".",
+       "Tippanzahl = 1 / Einsatz = 0.75 Euro",
+       "Favoriten = Nein / Hochquoten = Nein / Bankzahl = 5"},
+      {"a long list",
+       1000,
+       {true, true, 49},
+       ",",
+       "Tippanzahl = 1000 / Einsatz = 750,00 Euro",
+       "Favoriten = Ja / Hochquoten = Ja / Bankzahl = 49"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> lines =
+        TipListLines(kSystemHeading, kDecember11, "Mittwoch",
+                     std::vector<std::string>(c.tips, "01 02 03 04 05 06"), c.options, c.separator);
+    ASSERT_EQ(lines.size(), c.tips + 10) << c.name;
+    EXPECT_EQ(lines[0], "System-Tippliste vom 11.12.2024") << c.name;
+    EXPECT_EQ(lines[1], "für Mittwochslotto") << c.name;
+    EXPECT_EQ(lines[3], c.count_line) << c.name;
+    EXPECT_EQ(lines[c.tips + 6], c.options_line) << c.name;
+  }
+}
+
+TEST(TipListFile, ProposedNames) {
+  struct Case {
+    std::string name;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {ProposedNormalName("Samstag", kDecember11), "sa-normaltipp-11-12-2024.txt"},
+      {ProposedMinimalName("Mittwoch", {5, 3, 2025}), "mi-minimaltipp-05-03-2025.txt"},
+      {ProposedSystemName("Samstag", kDecember11, "VEW 10.txt"), "sa-2024-12-11-sys-VEW 10.txt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.name, c.expected);
+}
+
+}  // namespace
+}  // namespace zalvero
