@@ -4,11 +4,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-packages.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target common_bench main_bench
+cmake --build build --target common_bench main_bench toolkit_bench largefile_bench
 export QT_QPA_PLATFORM=offscreen
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
-for b in build/bench/common_bench build/bench/main_bench; do
+for b in build/bench/common_bench build/bench/main_bench build/bench/toolkit_bench \
+         build/bench/largefile_bench; do
   "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
        --benchmark_format=csv 2>/dev/null | grep '_median' >>"$results"
 done
@@ -22,4 +23,10 @@ awk -F, '
       t["BM_LoadAndCompute"] / t["BM_Baseline_ReadLines"]
     printf "main window / empty window          %6.2f   (target <= 1.5)\n", \
       t["BM_MainWindowShown"] / t["BM_Baseline_EmptyWindowShown"]
+    printf "tool analysis shown / matching loop %6.2f   (target <= 3.0)\n", \
+      t["BM_AnalyseTipListShown"] / t["BM_Baseline_MatchingLoop"]
+    printf "3er guarantee check / enumeration   %6.2f   (target <= 10.0)\n", \
+      t["BM_CheckThreeMatchGuarantee"] / t["BM_Baseline_EnumerateDraws"]
+    printf "draw file 2M lines / 500k lines     %6.2f   (linear: about 4)\n", \
+      t["BM_ReadDrawFile/2000000"] / t["BM_ReadDrawFile/500000"]
   }' "$results"

@@ -28,9 +28,7 @@ Draw ReadDrawLine(std::string_view line) {
 }
 
 std::optional<std::vector<std::string>> ReadDrawFile(const std::filesystem::path& path) {
-  auto lines = ReadLines(path);
-  if (lines) std::erase_if(*lines, [](const std::string& line) { return !IsTakenDrawLine(line); });
-  return lines;
+  return ReadKeptLines(path, IsTakenDrawLine);
 }
 
 std::string WriteDrawLine(const Draw& draw) {

@@ -4,10 +4,27 @@
 #include <system_error>
 
 #include "common/Windows1252.h"
+#include "common/WriteFaults.h"
 
 namespace zalvero {
 
 namespace fs = std::filesystem;
+
+namespace {
+WriteFaultHook write_fault_hook = nullptr;
+
+bool FaultAt(WriteStep step) { return write_fault_hook != nullptr && write_fault_hook(step); }
+
+bool IsReadOnly(const fs::file_status& status) {
+  return (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+}  // namespace
+
+WriteFaultHook SetWriteFaultHook(WriteFaultHook hook) {
+  const WriteFaultHook previous = write_fault_hook;
+  write_fault_hook = hook;
+  return previous;
+}
 
 std::optional<std::string> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -37,6 +54,35 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
   return lines;
 }
 
+std::optional<std::vector<std::string>> ReadKeptLines(const fs::path& path, LineFilter keep) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::string> lines;
+  const auto take = [&lines, keep](std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (keep(line)) lines.emplace_back(line);
+  };
+  std::string carried;  // the start of a line that runs on into the next buffer
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    const std::string_view chunk(buffer, static_cast<std::size_t>(in.gcount()));
+    std::size_t start = 0;
+    for (std::size_t lf; (lf = chunk.find('\n', start)) != std::string_view::npos; start = lf + 1) {
+      if (carried.empty()) {
+        take(chunk.substr(start, lf - start));
+      } else {
+        carried.append(chunk.substr(start, lf - start));
+        take(carried);
+        carried.clear();
+      }
+    }
+    carried.append(chunk.substr(start));
+  }
+  if (in.bad()) return std::nullopt;
+  if (!carried.empty()) take(carried);
+  return lines;
+}
+
 std::optional<std::vector<std::string>> ReadLines(const fs::path& path) {
   auto bytes = ReadBytes(path);
   if (!bytes) return std::nullopt;
@@ -57,30 +103,31 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
   std::error_code status_error;
   const auto status = fs::status(path, status_error);
   // A file the user made read-only is not ours to replace, even where renaming over it would work.
-  if (fs::exists(status) &&
-      (!fs::is_regular_file(status) || (status.permissions() & fs::perms::owner_write) == fs::perms::none))
-    return false;
+  if (fs::exists(status) && (!fs::is_regular_file(status) || IsReadOnly(status))) return false;
+#ifndef _WIN32
+  // Nor is a read-only folder ours to write into, even for root; Windows ignores that flag on
+  // folders, so it says nothing there.
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (IsReadOnly(fs::status(folder, status_error))) return false;
+#endif
   fs::path temporary = path;
   temporary += ".tmp~";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporary, path, ec);
-  if (ec) {
+  const auto give_up = [&temporary] {
     std::error_code ignored;
     fs::remove(temporary, ignored);
     return false;
-  }
+  };
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  const auto half = static_cast<std::streamsize>(bytes.size() / 2);
+  const auto rest = static_cast<std::streamsize>(bytes.size()) - half;
+  const bool written = !FaultAt(WriteStep::kTemporaryOpened) && out.write(bytes.data(), half) &&
+                       !FaultAt(WriteStep::kHalfWritten) && out.write(bytes.data() + half, rest);
+  out.close();  // flushes: a full disk often shows only here
+  if (!written || out.fail() || FaultAt(WriteStep::kBeforeRename)) return give_up();
+  std::error_code ec;
+  fs::rename(temporary, path, ec);
+  if (ec) return give_up();
   return true;
 }
 

@@ -14,6 +14,12 @@ namespace zalvero {
 std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path);
 std::vector<std::string> SplitLines(std::string_view bytes);
 
+// Only the lines `keep` accepts, split as above and read piece by piece: a huge file of lines the
+// reader skips (blank lines, junk) costs no memory.
+using LineFilter = bool (*)(std::string_view line);
+std::optional<std::vector<std::string>> ReadKeptLines(const std::filesystem::path& path,
+                                                      LineFilter keep);
+
 // The whole file as bytes; nothing when it cannot be read.
 std::optional<std::string> ReadBytes(const std::filesystem::path& path);
 

@@ -29,6 +29,9 @@ class NumberGrid : public QFrame {
 
   const NumberSet& GridMarks() const { return marks_; }
   int Limit() const { return limit_; }
+  // The system tip allows as many marks as its chosen system has numbers. Marks already set stay:
+  // the caller clears them.
+  void SetLimit(int limit) { limit_ = limit; }
 
   // Only these cells show a picture and react to clicks; the others stay blank, as the minimal
   // tip shows only the favourites and the hit check hides the bonus number. Marks are left as

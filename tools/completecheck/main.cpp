@@ -1,15 +1,15 @@
 #include <QApplication>
 
 #include "common/widgets/Application.h"
-#include "common/widgets/PlaceholderWindow.h"
-#include "toolkit/ToolTitle.h"
-#include "tools/completecheck/ToolInfo.h"
+#include "common/widgets/QtPlatform.h"
+#include "tools/completecheck/frmTool.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   zalvero::SetUpApplication(app);
-  zalvero::PlaceholderWindow window(
-      QString::fromStdString(zalvero::ToolTitle(zalvero::kToolName, zalvero::kToolVersion)));
-  window.show();
+  zalvero::QtPlatform platform;
+  zalvero::frmTool window(platform);
+  if (!window.StartUp()) return 0;
+  window.ShowAndOpen();
   return app.exec();
 }

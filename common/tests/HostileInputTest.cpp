@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#endif
+
+#include "common/Draw.h"
+#include "common/FileNames.h"
+#include "common/TextFile.h"
+#include "common/Tip.h"
+#include "common/testing/TempFolder.h"
+
+namespace zalvero {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+constexpr std::size_t kMegabyte = 1 << 20;
+constexpr char kDrawLine[] = "09.10.1955  03 12 13 16 23 41 / 00";
+
+// Writes `repeat` copies of `piece` without holding the file in memory.
+void WriteRepeated(const fs::path& file, std::string_view head, std::string_view piece,
+                   std::size_t repeat, std::string_view tail) {
+  std::ofstream out(file, std::ios::binary);
+  out << head;
+  const std::size_t per_block = std::max<std::size_t>(1, kMegabyte / piece.size());
+  std::string block;
+  for (std::size_t k = 0; k < per_block; ++k) block += piece;
+  for (std::size_t done = 0; done < repeat; done += per_block) {
+    const std::size_t copies = std::min(per_block, repeat - done);
+    out.write(block.data(), static_cast<std::streamsize>(copies * piece.size()));
+  }
+  out << tail;
+}
+
+// The peak memory of this process so far in bytes, when the platform tells it and no sanitizer
+// inflates it with shadow memory and quarantined blocks.
+std::optional<std::size_t> PeakMemory() {
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+#else
+  return std::nullopt;
+#endif
+}
+
+void ExpectPeakGrewAtMost(std::optional<std::size_t> before, std::size_t bound) {
+  const std::optional<std::size_t> after = PeakMemory();
+  if (before && after) {
+    EXPECT_LE(*after - *before, bound);
+  }
+}
+
+TEST(HostileInputTest, LinesAcrossTheReadBufferReadAsWhenSplitWhole) {
+  const std::size_t kBuffer = 1 << 16;  // the reader's piece size
+  const struct {
+    const char* name;
+    std::size_t filler;  // bytes before the draw line
+    const char* end;     // line end of the filler
+  } cases[] = {
+      {"CR last byte of a piece, LF first of the next", kBuffer - 2, "\r\n"},
+      {"LF last byte of a piece", kBuffer - 1, "\n"},
+      {"draw line starts a piece", kBuffer - 2, "\n\n"},
+      {"line longer than two pieces", 2 * kBuffer + 7, "\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string bytes =
+        std::string(c.filler, '7') + c.end + kDrawLine + "\r\n" + std::string(c.filler, '1') + "\r";
+    const fs::path file = folder.Write("Samstag.txt", bytes);
+    std::vector<std::string> expected = SplitLines(bytes);
+    std::erase_if(expected, [](const std::string& line) { return !IsTakenDrawLine(line); });
+    EXPECT_EQ(ReadDrawFile(file), expected);
+    EXPECT_EQ(ReadKeptLines(file, [](std::string_view) { return true; }), SplitLines(bytes));
+  }
+}
+
+TEST(HostileInputTest, AHundredMegabytesOfSkippedLinesCostNoMemory) {
+  TempFolder folder;
+  const fs::path file = folder / "Samstag.txt";
+  // 52 million blank lines between the first and the last draw.
+  WriteRepeated(file, std::string(kDrawLine) + "\r\n", "\r\n", 50 * kMegabyte,
+                "31.12.2055  01 02 03 04 05 06 / 07");
+  const auto before = PeakMemory();
+  const auto lines = ReadDrawFile(file);
+  ExpectPeakGrewAtMost(before, 16 * kMegabyte);
+  ASSERT_TRUE(lines);
+  ASSERT_EQ(lines->size(), 2u);
+  EXPECT_EQ(ReadDrawLine(lines->back()).bonus, 7);
+}
+
+TEST(HostileInputTest, AMillionLinesReadInFullAndInOrder) {
+  constexpr std::size_t kLines = 1'000'000;
+  TempFolder folder;
+  const fs::path draws = folder / "Mittwoch.txt";
+  WriteRepeated(draws, "", std::string(kDrawLine) + "\r\n", kLines - 1,
+                "04.06.1986  05 06 07 08 09 10 / 11");
+  // Tips between headings and blank lines, as every tip-list file of the suite holds them.
+  const fs::path tips = folder / "liste.txt";
+  WriteRepeated(tips, "Normal-Tippliste vom 11.12.2024\r\n", "03 11 17 25 38 49\r\n\r\n", kLines,
+                "Tippanzahl = 1000000");
+
+  const auto before = PeakMemory();
+  const auto lines = ReadDrawFile(draws);
+  const auto tip_lines = ReadKeptLines(tips, IsTipLine);
+  // What stays is one short string per line; the file itself is never held whole.
+  ExpectPeakGrewAtMost(before, 2 * kLines * 128);
+  ASSERT_TRUE(lines && tip_lines);
+  ASSERT_EQ(lines->size(), kLines);
+  EXPECT_EQ(lines->front(), kDrawLine);
+  EXPECT_EQ(ReadDrawLine(lines->back()).numbers[5], 10);
+  ASSERT_EQ(tip_lines->size(), kLines);
+  EXPECT_EQ(tip_lines->back(), "03 11 17 25 38 49");
+}
+
+TEST(HostileInputTest, TypedNamesThatWouldLeaveTheFolderOrReachADeviceAreRefused) {
+  const struct {
+    const char* name;
+    bool plain;
+  } cases[] = {
+      {"sa-normaltipp-11-12-2024.txt", true},
+      {"...txt", true},
+      {"Konsole.txt", true},
+      {"com10.txt", true},
+      {"nullen.csv", true},
+      {". .", false},
+      {".. ", false},
+      {"...", false},
+      {" ", false},
+      {"nul", false},
+      {"NUL.txt", false},
+      {"con .htm", false},
+      {"Aux.tar.gz", false},
+      {"com1.csv", false},
+      {"LPT9", false},
+      {"Text\\..\\..\\Samstag.txt", false},
+      {"\\\\server\\share\\x.txt", false},
+      {"D:x.txt", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsPlainFileName(c.name), c.plain) << c.name;
+}
+
+}  // namespace
+}  // namespace zalvero

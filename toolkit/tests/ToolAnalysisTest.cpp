@@ -1,0 +1,117 @@
+#include "toolkit/ToolAnalysis.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zalvero {
+namespace {
+
+// Runs the analysis the way a tool window does and gives back what its two lists would show.
+struct Shown {
+  std::vector<std::string> hits;
+  std::vector<std::string> totals;
+};
+
+Shown Analyse(const std::vector<std::string>& draw_lines, int first, int last,
+              const std::vector<std::string>& tip_lines) {
+  std::vector<ToolDraw> draws;
+  for (const auto& line : draw_lines) draws.push_back(PrepareToolDraw(line));
+  std::vector<NumberSet> tips;
+  for (const auto& line : tip_lines) tips.push_back(PrepareToolTip(line));
+  const ToolAnalysisResult result = AnalyseTips(draws, first, last, tips);
+  Shown shown;
+  for (const ToolHit& hit : result.hits)
+    shown.hits.push_back(HitEntryText(draw_lines[static_cast<std::size_t>(hit.draw)], hit));
+  shown.totals = TotalsEntries(result.counters);
+  return shown;
+}
+
+constexpr char kDrawA[] = "05.01.2002  01 02 03 04 05 06 / 07";
+constexpr char kDrawB[] = "12.01.2002  10 20 30 40 41 49 / 01";
+// Before the Zusatzzahl existed its field holds no number.
+constexpr char kEarlyDraw[] = "09.10.1955  03 12 13 16 23 41 /   ";
+
+TEST(ToolAnalysisTest, ListsAndCountsTheHitsOfEveryTipInEveryDraw) {
+  const struct {
+    const char* name;
+    std::vector<std::string> draws;
+    int first;
+    int last;
+    std::vector<std::string> tips;
+    std::vector<std::string> hits;
+    std::vector<std::string> totals;
+  } cases[] = {
+      {"three matches", {kDrawA}, 0, 0, {"01 02 03 10 11 12"},
+       {"05.01.2002  01 02 03 04 05 06 / 07  3er (1)"}, {"00001 mal 3er"}},
+      {"three matches and the bonus", {kDrawA}, 0, 0, {"01 02 03 07 11 12"},
+       {"05.01.2002  01 02 03 04 05 06 / 07  3er + Zz (1)"}, {"00001 mal 3er + Zz"}},
+      {"two matches and the bonus are no hit", {kDrawA}, 0, 0, {"01 02 07 10 11 12"},
+       {}, {"keine Treffer"}},
+      {"six matches", {kDrawA}, 0, 0, {"01 02 03 04 05 06"},
+       {"05.01.2002  01 02 03 04 05 06 / 07  6er (1)"}, {"00001 mal 6er"}},
+      // A damaged line whose bonus repeats a drawn number: six matches still count as 6er alone.
+      {"six matches never with the bonus", {"05.01.2002  01 02 03 04 05 06 / 06"}, 0, 0,
+       {"01 02 03 04 05 06"}, {"05.01.2002  01 02 03 04 05 06 / 06  6er (1)"}, {"00001 mal 6er"}},
+      {"no bonus before 1956", {kEarlyDraw}, 0, 0, {"03 12 13 16 23 41"},
+       {"09.10.1955  03 12 13 16 23 41 /     6er (1)"}, {"00001 mal 6er"}},
+      {"identical tips count each under its number", {kDrawA}, 0, 0,
+       {"01 02 03 04 10 11", "01 02 03 04 10 11"},
+       {"05.01.2002  01 02 03 04 05 06 / 07  4er (1)", "05.01.2002  01 02 03 04 05 06 / 07  4er (2)"},
+       {"00002 mal 4er"}},
+      {"grouped by draw, then by tip", {kDrawA, kDrawB}, 0, 1,
+       {"01 02 03 40 41 49", "01 10 20 30 40 41"},
+       {"05.01.2002  01 02 03 04 05 06 / 07  3er (1)", "12.01.2002  10 20 30 40 41 49 / 01  3er + Zz (1)",
+        "12.01.2002  10 20 30 40 41 49 / 01  5er + Zz (2)"},
+       {"00001 mal 3er", "00001 mal 3er + Zz", "00001 mal 5er + Zz"}},
+      {"only the draws of the range", {kDrawA, kDrawB}, 1, 1, {"01 02 03 40 41 49"},
+       {"12.01.2002  10 20 30 40 41 49 / 01  3er + Zz (1)"}, {"00001 mal 3er + Zz"}},
+      {"an empty tip list", {kDrawA}, 0, 0, {}, {}, {"keine Treffer"}},
+      // "05" written six times is one played number, not a 6er.
+      {"a number written twice matches once", {kDrawA}, 0, 0, {"05 05 05 05 05 05"}, {}, {"keine Treffer"}},
+      {"text after the draw stays in the entry", {"05.01.2002  01 02 03 04 05 06 / 07 Notiz"}, 0, 0,
+       {"01 02 03 10 11 12"}, {"05.01.2002  01 02 03 04 05 06 / 07 Notiz  3er (1)"}, {"00001 mal 3er"}},
+  };
+  for (const auto& c : cases) {
+    const Shown shown = Analyse(c.draws, c.first, c.last, c.tips);
+    EXPECT_EQ(shown.hits, c.hits) << c.name;
+    EXPECT_EQ(shown.totals, c.totals) << c.name;
+  }
+}
+
+TEST(ToolAnalysisTest, ReportsEachFinishedDrawOfTheRange) {
+  const std::vector<ToolDraw> draws(5, PrepareToolDraw(kDrawA));
+  std::vector<int> offsets;
+  AnalyseTips(draws, 1, 3, {}, [&](int offset) { offsets.push_back(offset); });
+  EXPECT_EQ(offsets, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(ToolAnalysisTest, TotalsKeepTheClassOrderAndNeverWrap) {
+  HitCounters counters{};
+  counters[6] = 123456;              // more digits than the pattern
+  counters[0] = 12;
+  counters[3] = 4294967296ULL;       // beyond 16 and 32 bits
+  EXPECT_EQ(TotalsEntries(counters),
+            (std::vector<std::string>{"00012 mal 3er", "4294967296 mal 4er + Zz", "123456 mal 6er"}));
+}
+
+TEST(ToolAnalysisTest, ProgressIsRoundedAndStartsAtZero) {
+  const struct {
+    const char* name;
+    int offset;
+    int count;
+    int percent;
+  } cases[] = {
+      {"one draw", 0, 1, 0},
+      {"last of four", 3, 4, 75},
+      {"a half rounds up", 1, 8, 13},
+      {"just below a half", 1, 3, 33},
+      {"the last of the whole history rounds to 100", 3692, 3693, 100},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProgressPercent(c.offset, c.count), c.percent) << c.name;
+  EXPECT_EQ(ProgressCaption(37), "Analyse läuft...37%");
+}
+
+}  // namespace
+}  // namespace zalvero

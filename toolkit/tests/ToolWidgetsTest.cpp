@@ -1,0 +1,337 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "common/testing/TempFolder.h"
+#include "common/widgets/testing/RecordingPlatform.h"
+#include "toolkit/widgets/ToolControls.h"
+#include "toolkit/widgets/ToolTipListSaving.h"
+#include "toolkit/widgets/frmDatei.h"
+
+namespace zalvero {
+namespace {
+
+using Kind = RecordingPlatform::Kind;
+
+constexpr char kSaturday[] =
+    "Lottozahlen Samstag\r\n"
+    "05.01.2002  01 02 03 04 05 06 / 07\r\n"
+    "12.01.2002  10 20 30 40 41 49 / 01\r\n"
+    "19.01.2002  01 11 21 31 41 49 / 02";
+constexpr char kWednesday[] =
+    "02.01.2002  07 08 09 10 11 12 / 13\r\n"
+    "09.01.2002  13 14 15 16 17 18 / 19\r\n";
+constexpr char kTitle[] = "Werkzeug 1.00";
+
+// The smallest window that binds all of the shared tool code, as a tool does.
+class HostWindow : public QMainWindow {
+ public:
+  explicit HostWindow(Platform& platform) {
+    QWidget* area = SetUpToolWindow(this, "frmTool");
+    auto* row = new QHBoxLayout(area);
+    QGroupBox* tips = MakeFrame(area, "fraTippliste", "Tippliste");
+    auto* column = new QVBoxLayout(tips);
+    lblZaehler = MakeTipCounter(tips);
+    lstTippliste = MakeTipList(tips, 6);
+    cmdAnalyse = MakeAnalyseButton(tips);
+    txtDatei = MakeFileNameBox(tips);
+    cmdSpeichern = MakeButton(tips, "cmdSpeichern", "Speichern");
+    cmdAnzeigen = MakeButton(tips, "cmdAnzeigen", "Anzeigen");
+    for (QWidget* w : std::initializer_list<QWidget*>{lblZaehler, lstTippliste, cmdAnalyse, txtDatei,
+                                                      cmdSpeichern, cmdAnzeigen})
+      column->addWidget(w);
+    panel = new AnalysisPanel(area);
+    row->addWidget(tips);
+    row->addWidget(panel);
+    range = new ToolDrawRange(platform, this, panel->RangeControls());
+    analysis = new ToolTipAnalysis(platform, this, *range,
+                                   {lstTippliste, lblZaehler, cmdAnalyse, panel->lstErgebnis, panel->lstGesamt},
+                                   kTitle);
+    saving = new ToolTipListSaving(platform, this, *range, *analysis, {txtDatei, cmdSpeichern, cmdAnzeigen},
+                                   kTitle);
+    FinishToolWindow(this, kTitle);
+  }
+
+  QLabel* lblZaehler;
+  QListView* lstTippliste;
+  QPushButton* cmdAnalyse;
+  QLineEdit* txtDatei;
+  QPushButton* cmdSpeichern;
+  QPushButton* cmdAnzeigen;
+  AnalysisPanel* panel;
+  ToolDrawRange* range;
+  ToolTipAnalysis* analysis;
+  ToolTipListSaving* saving;
+};
+
+QStringList Entries(const QAbstractItemView* view) {
+  QStringList entries;
+  const QAbstractItemModel* model = view->model();
+  for (int row = 0; row < model->rowCount(); ++row) entries << model->index(row, 0).data().toString();
+  return entries;
+}
+
+QStringList Entries(const QComboBox* combo) {
+  QStringList entries;
+  for (int i = 0; i < combo->count(); ++i) entries << combo->itemText(i);
+  return entries;
+}
+
+int SelectedRow(const QAbstractItemView* view) { return view->currentIndex().row(); }
+
+}  // namespace
+
+class ToolWidgetsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<testing::TempFolder> folder_;
+  std::unique_ptr<RecordingPlatform> platform_;
+  std::unique_ptr<HostWindow> window_;
+
+  HostWindow& Start() {
+    window_ = std::make_unique<HostWindow>(*platform_);
+    return *window_;
+  }
+
+  HostWindow& StartWithTips(const std::vector<std::string>& tips) {
+    HostWindow& w = Start();
+    w.analysis->SetTips(tips);
+    w.analysis->UpdateTipCounter("0.00 ");
+    w.analysis->ResetAnalysis();
+    [&] { QVERIFY(w.range->SelectDrawFile(0)); }();
+    return w;
+  }
+
+ private slots:
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+  void init() {
+    folder_ = std::make_unique<testing::TempFolder>();
+    folder_->Write("Samstag.txt", kSaturday);
+    folder_->Write("Mittwoch.txt", kWednesday);
+    platform_ = std::make_unique<RecordingPlatform>();
+    platform_->app_folder = QString::fromStdString(folder_->Path().string());
+  }
+  void cleanup() {
+    window_.reset();
+    folder_.reset();
+  }
+
+  void startsEmptyAndLoadsTheWholeFileAsRange() {
+    HostWindow& w = Start();
+    QCOMPARE(w.windowTitle(), QString(kTitle));
+    QCOMPARE(w.lblZaehler->text(), QString("0 Tipps - 0,00 €"));
+    QVERIFY(!w.cmdAnalyse->isEnabled());
+    QVERIFY(!w.cmdAnzeigen->isEnabled());
+    QCOMPARE(Entries(w.panel->cboDatei), QStringList({"Samstag", "Mittwoch"}));
+
+    QVERIFY(w.range->SelectDrawFile(0));
+    QCOMPARE(w.panel->cboDatei->currentText(), QString("Samstag"));
+    QCOMPARE(Entries(w.panel->cboZiehungen),
+             QStringList({"05.01.2002  01 02 03 04 05 06 / 07", "12.01.2002  10 20 30 40 41 49 / 01",
+                          "19.01.2002  01 11 21 31 41 49 / 02"}));
+    QCOMPARE(Entries(w.panel->cboDatum1), QStringList({"05.01.2002", "12.01.2002", "19.01.2002"}));
+    QCOMPARE(Entries(w.panel->cboDatum2), Entries(w.panel->cboDatum1));
+    QCOMPARE(w.panel->cboZiehungen->currentIndex(), 2);
+    QCOMPARE(w.panel->cboDatum1->currentIndex(), 0);
+    QCOMPARE(w.panel->cboDatum2->currentIndex(), 2);
+    QVERIFY(w.cmdAnalyse->isEnabled());
+    QCOMPARE(platform_->wait_cursor_depth, 0);
+    QVERIFY(platform_->events.empty());
+  }
+
+  void choosingTheOtherFileLoadsIt() {
+    HostWindow& w = StartWithTips({"01 02 03 10 11 12"});
+    w.cmdAnalyse->click();
+    QSignalSpy changes(w.range, &ToolDrawRange::RangeChanged);
+    w.panel->cboDatei->setCurrentIndex(1);
+    emit w.panel->cboDatei->activated(1);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(Entries(w.panel->cboDatum1), QStringList({"02.01.2002", "09.01.2002"}));
+    QCOMPARE(w.panel->cboDatum2->currentIndex(), 1);
+    QVERIFY(Entries(w.panel->lstErgebnis).isEmpty());
+    QVERIFY(w.cmdAnalyse->isEnabled());
+  }
+
+  void aMissingDrawFileEndsTheTool() {
+    std::filesystem::remove(folder_->Path() / "Samstag.txt");
+    HostWindow& w = Start();
+    QVERIFY(!w.range->SelectDrawFile(0));
+    const std::vector<RecordingPlatform::Event> expected = {
+        {Kind::kError, "Datei wurde nicht gefunden!", "Datei: Samstag.txt"}, {Kind::kEndProgram, "", ""}};
+    QVERIFY(platform_->events == expected);
+    QCOMPARE(platform_->wait_cursor_depth, 0);
+  }
+
+  void aFileWithoutDrawsLeavesNothingToAnalyse() {
+    folder_->Write("Samstag.txt", "nur eine Überschrift\r\n");
+    HostWindow& w = StartWithTips({"01 02 03 10 11 12"});
+    QCOMPARE(w.panel->cboZiehungen->count(), 0);
+    QCOMPARE(w.panel->cboDatum1->count(), 0);
+    QCOMPARE(w.range->First(), -1);
+    QVERIFY(!w.cmdAnalyse->isEnabled());
+    w.analysis->AnalyseTipList();
+    QVERIFY(Entries(w.panel->lstGesamt).isEmpty());
+    QCOMPARE(w.windowTitle(), QString(kTitle));
+    QVERIFY(platform_->events.empty());
+  }
+
+  void analysisPutsTheRangeInOrderAndShowsHitsTotalsAndProgress() {
+    HostWindow& w = StartWithTips({"40 41 49 01 02 03", "01 10 20 30 40 41"});
+    QCOMPARE(Entries(w.lstTippliste), QStringList({"01 10 20 30 40 41", "40 41 49 01 02 03"}));
+    QCOMPARE(SelectedRow(w.lstTippliste), 0);
+    QCOMPARE(w.lblZaehler->text(), QString("2 Tipps - 1,50  €"));
+    w.panel->cboDatum1->setCurrentIndex(2);
+    w.panel->cboDatum2->setCurrentIndex(0);
+    QSignalSpy captions(&w, &QWidget::windowTitleChanged);
+
+    w.cmdAnalyse->click();
+    QCOMPARE(w.panel->cboDatum1->currentIndex(), 0);
+    QCOMPARE(w.panel->cboDatum2->currentIndex(), 2);
+    QStringList shown;
+    for (const auto& arguments : captions) shown << arguments.at(0).toString();
+    QCOMPARE(shown, QStringList({"Analyse läuft...0%", "Analyse läuft...33%", "Analyse läuft...67%", kTitle}));
+    QCOMPARE(Entries(w.panel->lstErgebnis),
+             QStringList({"05.01.2002  01 02 03 04 05 06 / 07  3er (2)",
+                          "12.01.2002  10 20 30 40 41 49 / 01  5er + Zz (1)",
+                          "12.01.2002  10 20 30 40 41 49 / 01  3er + Zz (2)",
+                          "19.01.2002  01 11 21 31 41 49 / 02  3er + Zz (2)"}));
+    QCOMPARE(Entries(w.panel->lstGesamt),
+             QStringList({"00001 mal 3er", "00002 mal 3er + Zz", "00001 mal 5er + Zz"}));
+    QCOMPARE(SelectedRow(w.panel->lstErgebnis), 3);
+    QCOMPARE(SelectedRow(w.panel->lstGesamt), 2);
+    QVERIFY(!w.cmdAnalyse->isEnabled());
+    QCOMPARE(platform_->wait_cursor_depth, 0);
+  }
+
+  void aRangeOfOneDrawShowsZeroPercentThenTheTitle() {
+    HostWindow& w = StartWithTips({"01 02 03 10 11 12"});
+    w.panel->cboDatum1->setCurrentIndex(1);
+    w.panel->cboDatum2->setCurrentIndex(1);
+    QSignalSpy captions(&w, &QWidget::windowTitleChanged);
+    w.cmdAnalyse->click();
+    QCOMPARE(captions.count(), 2);
+    QCOMPARE(captions.at(0).at(0).toString(), QString("Analyse läuft...0%"));
+    QCOMPARE(Entries(w.panel->lstErgebnis), QStringList({"keine Treffer"}));
+    QCOMPARE(Entries(w.panel->lstGesamt), QStringList({"keine Treffer"}));
+  }
+
+  void aChangeOfRangeOrTipsClearsTheResults() {
+    HostWindow& w = StartWithTips({"01 02 03 10 11 12"});
+    w.cmdAnalyse->click();
+    QCOMPARE(Entries(w.panel->lstGesamt), QStringList({"00001 mal 3er"}));
+    w.panel->cboDatum1->setCurrentIndex(1);
+    QVERIFY(Entries(w.panel->lstErgebnis).isEmpty());
+    QVERIFY(Entries(w.panel->lstGesamt).isEmpty());
+    QVERIFY(w.cmdAnalyse->isEnabled());
+
+    w.cmdAnalyse->click();
+    QCOMPARE(Entries(w.panel->lstGesamt), QStringList({"keine Treffer"}));
+    w.analysis->SetTips({});
+    w.analysis->ResetAnalysis();
+    QVERIFY(Entries(w.panel->lstGesamt).isEmpty());
+    QVERIFY(w.cmdAnalyse->isEnabled());
+  }
+
+  void savingWritesTheListAndShowingOpensIt() {
+    HostWindow& w = StartWithTips({"07 08 09 10 11 12", "01 02 03 04 05 06"});
+    w.txtDatei->setText("Liste.txt");
+    QCOMPARE(w.saving->SaveToolTipList("Liste vom 01.07.2024"), SaveResult::kWritten);
+    const auto path = folder_->Path() / "Text" / "Liste.txt";
+    QCOMPARE(testing::TempFolder::Read(path),
+             std::string("Liste vom 01.07.2024\r\nf\xFCr Samstagslotto\r\n\r\n"
+                         "Tippanzahl = 2 / Einsatz = 1,50 Euro\r\n\r\n"
+                         "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n\r\n"
+                         "Werkzeug 1.00 (Zusatztool f\xFCr Zalvero)\r\n\xA9 2026 Zalvero-Entwicklung"));
+    QVERIFY(w.cmdAnzeigen->isEnabled());
+
+    w.cmdAnzeigen->click();
+    QVERIFY(!w.cmdAnzeigen->isEnabled());
+    const RecordingPlatform::Event opened{Kind::kOpenPath,
+                                          QString::fromStdString(path.string()), {}};
+    QVERIFY(platform_->events.back() == opened);
+  }
+
+  void decliningToOverwriteChangesNothing() {
+    HostWindow& w = StartWithTips({"01 02 03 04 05 06"});
+    const auto path = folder_->Write("Text/Liste.txt", "alt");
+    w.txtDatei->setText("Liste.txt");
+    platform_->answers = {false};
+    QCOMPARE(w.saving->SaveToolTipList("Liste"), SaveResult::kDeclined);
+    QCOMPARE(testing::TempFolder::Read(path), std::string("alt"));
+    QVERIFY(!w.cmdAnzeigen->isEnabled());
+    const RecordingPlatform::Event asked{Kind::kQuestion, "Die Datei existiert schon! Überschreiben?",
+                                         "Datei: liste.txt"};
+    QVERIFY(platform_->events == std::vector<RecordingPlatform::Event>{asked});
+  }
+
+  void aNameOutsideTextIsNeitherWrittenNorOpened() {
+    HostWindow& w = StartWithTips({"01 02 03 04 05 06"});
+    w.txtDatei->setText("../Liste.txt");
+    QCOMPARE(w.saving->SaveToolTipList("Liste"), SaveResult::kRefused);
+    QVERIFY(!std::filesystem::exists(folder_->Path() / "Liste.txt"));
+    w.cmdAnzeigen->setEnabled(true);
+    w.cmdAnzeigen->click();
+    QCOMPARE(platform_->events.size(), std::size_t{2});
+    QCOMPARE(platform_->events[1].kind, Kind::kError);
+  }
+
+  void pickerListsTheTextFilesWithTheFirstSelected() {
+    folder_->Write("Text/b.txt", "");
+    folder_->Write("Text/A.TXT", "");
+    folder_->Write("Text/notiz.doc", "");
+    folder_->Write("Text/.versteckt.txt", "");
+    std::filesystem::create_directories(folder_->Path() / "Text" / "ordner.txt");
+    QWidget owner;
+    frmDatei picker(*platform_, &owner);
+    QCOMPARE(picker.windowTitle(), QString("Datei öffnen"));
+    QCOMPARE(picker.lblOrdner->text(), QString("Ordner \\Text"));
+    QStringList names;
+    for (int i = 0; i < picker.filDatei->count(); ++i) names << picker.filDatei->item(i)->text();
+    QCOMPARE(names, QStringList({"A.TXT", "b.txt"}));
+    QCOMPARE(picker.filDatei->currentRow(), 0);
+
+    picker.cmdOeffnen->click();
+    QCOMPARE(picker.Result(), QDir::toNativeSeparators(platform_->app_folder + "/Text/A.TXT"));
+    QCOMPARE(picker.result(), int(QDialog::Accepted));
+  }
+
+  void pickerChoosesByDoubleClick() {
+    folder_->Write("Text/a.txt", "");
+    folder_->Write("Text/b.txt", "");
+    frmDatei picker(*platform_, nullptr);
+    picker.show();
+    QListWidgetItem* second = picker.filDatei->item(1);
+    const QRect cell = picker.filDatei->visualItemRect(second);
+    QTest::mouseClick(picker.filDatei->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(picker.filDatei->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(picker.Result(), QDir::toNativeSeparators(platform_->app_folder + "/Text/b.txt"));
+  }
+
+  void pickerWithoutFilesChoosesNothing() {
+    frmDatei picker(*platform_, nullptr);
+    QCOMPARE(picker.filDatei->count(), 0);
+    picker.cmdOeffnen->click();
+    QVERIFY(picker.Result().isEmpty());
+    QCOMPARE(picker.result(), int(QDialog::Rejected));
+
+    // Closed by its title bar, the modal picker hands back nothing.
+    folder_->Write("Text/a.txt", "");
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    QVERIFY(PickTipListFile(*platform_, nullptr).isEmpty());
+  }
+};
+
+}  // namespace zalvero
+
+QTEST_MAIN(zalvero::ToolWidgetsTest)
+#include "ToolWidgetsTest.moc"

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QString>
+
+#include "toolkit/widgets/ToolDrawRange.h"
+#include "toolkit/widgets/ToolTipAnalysis.h"
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMainWindow;
+class QPushButton;
+
+namespace zalvero {
+
+// The frame "Tippanalyse" on the right of Sendravik, Wistrabel and Ferunda: draw file and range, the
+// hits under their column headings, the totals. The window keeps pointers to the controls under
+// their own names and binds them with RangeControls() and ToolDrawRange, and ToolTipAnalysis.
+class AnalysisPanel : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  explicit AnalysisPanel(QWidget* parent);
+
+  DrawRangeControls RangeControls() const { return {cboDatei, cboZiehungen, cboDatum1, cboDatum2}; }
+
+  QComboBox* cboDatei;
+  QComboBox* cboZiehungen;
+  QComboBox* cboDatum1;
+  QComboBox* cboDatum2;
+  QListView* lstErgebnis;
+  QListView* lstGesamt;
+};
+
+// The pieces of a tool's frame "Tippliste", each with its name; the tool arranges them.
+// lblZaehler: framed and centred, "0 Tipps - 0,00 €" until the first update.
+QLabel* MakeTipCounter(QWidget* parent);
+// lstTippliste: room for about `rows` tips.
+QListView* MakeTipList(QWidget* parent, int rows);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption);
+// cmdAnalyse: "Analyse >>", disabled until there is something to analyse.
+QPushButton* MakeAnalyseButton(QWidget* parent);
+// txtDatei, the proposed file name.
+QLineEdit* MakeFileNameBox(QWidget* parent);
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& title);
+QLabel* MakeLabel(QWidget* parent, const QString& text);
+
+// A tool's main window: fixed border, no maximise button, the icon strip down the left edge. Returns
+// the area right of the strip for the tool's frames.
+QWidget* SetUpToolWindow(QMainWindow* window, const char* name);
+// After the frames are in place: the caption, the size fixed to what the layout needs, centred on
+// the screen.
+void FinishToolWindow(QMainWindow* window, const QString& caption);
+
+}  // namespace zalvero

@@ -1,0 +1,134 @@
+#include "toolkit/widgets/ToolDrawRange.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QListView>
+
+#include "common/Draw.h"
+#include "common/Tools.h"
+#include "common/widgets/Platform.h"
+#include "toolkit/widgets/LinesModel.h"
+#include "toolkit/widgets/ToolPaths.h"
+
+namespace zalvero {
+
+namespace {
+
+constexpr const char* kDrawFileNames[] = {"Samstag", "Mittwoch"};
+constexpr std::size_t kDateLength = 10;
+
+QComboBox* MakeList(QWidget* parent, const char* name, int width) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(name);
+  combo->setMinimumWidth(width);
+  combo->setMaxVisibleItems(20);
+  // Measuring thousands of draws for a size hint would cost more than the whole load.
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  combo->setMinimumContentsLength(4);
+  if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
+  return combo;
+}
+
+}  // namespace
+
+DrawRangeControls MakeDrawRangeControls(QWidget* parent) {
+  DrawRangeControls controls;
+  controls.cboDatei = MakeList(parent, "cboDatei", 90);
+  controls.cboZiehungen = MakeList(parent, "cboZiehungen", 240);
+  controls.cboDatum1 = MakeList(parent, "cboDatum1", 96);
+  controls.cboDatum2 = MakeList(parent, "cboDatum2", 96);
+  return controls;
+}
+
+ToolDrawRange::ToolDrawRange(Platform& platform, QWidget* window, const DrawRangeControls& controls)
+    : QObject(window), platform_(platform), window_(window), controls_(controls) {
+  line_model_ = new LinesModel(lines_, LinesModel::kWhole, this);
+  date_model_ = new LinesModel(lines_, kDateLength, this);
+  for (const char* name : kDrawFileNames) controls_.cboDatei->addItem(name);
+  controls_.cboDatei->setCurrentIndex(-1);
+  controls_.cboZiehungen->setModel(line_model_);
+  connect(controls_.cboDatei, &QComboBox::activated, this, [this](int position) { SelectDrawFile(position); });
+  for (QComboBox* date : {controls_.cboDatum1, controls_.cboDatum2}) {
+    if (date == nullptr) continue;
+    date->setModel(date_model_);
+    // Choosing the date already chosen changes nothing, so it is no change of the range.
+    connect(date, &QComboBox::currentIndexChanged, this, [this] {
+      if (!selecting_) emit RangeChanged();
+    });
+  }
+}
+
+bool ToolDrawRange::SelectDrawFile(int position) {
+  controls_.cboDatei->setCurrentIndex(position);
+  return LoadToolDraws(controls_.cboDatei->currentText());
+}
+
+bool ToolDrawRange::LoadToolDraws(const QString& name) {
+  WaitCursor wait(platform_);
+  const QString file_name = name + ".txt";
+  const QString path = QDir(platform_.AppFolder()).filePath(file_name);
+
+  selecting_ = true;
+  line_model_->BeginReset();
+  date_model_->BeginReset();
+  lines_.clear();
+  draws_.clear();
+  std::optional<std::vector<std::string>> lines;
+  const bool exists = FileExists(ToFilePath(path));
+  if (exists) lines = ReadDrawFile(ToFilePath(path));
+  if (lines) {
+    lines_ = std::move(*lines);
+    draws_.reserve(lines_.size());
+    for (const std::string& line : lines_) draws_.push_back(PrepareToolDraw(line));
+  }
+  line_model_->EndReset();
+  date_model_->EndReset();
+  if (!lines_.empty()) {
+    const int last = static_cast<int>(lines_.size()) - 1;
+    controls_.cboZiehungen->setCurrentIndex(last);
+    if (controls_.cboDatum1 != nullptr) controls_.cboDatum1->setCurrentIndex(0);
+    if (controls_.cboDatum2 != nullptr) controls_.cboDatum2->setCurrentIndex(last);
+  }
+  selecting_ = false;
+
+  if (!exists) {
+    platform_.ShowError(window_, "Datei wurde nicht gefunden!", "Datei: " + file_name);
+    platform_.EndProgram();
+    return false;
+  }
+  // A file that is there but cannot be read must not look like one without draws.
+  if (!lines) platform_.ShowError(window_, "Die Datei konnte nicht gelesen werden!", "Datei: " + file_name);
+  emit RangeChanged();
+  emit DrawFileLoaded();
+  return true;
+}
+
+void ToolDrawRange::PutRangeInOrder() {
+  const int first = First();
+  const int last = Last();
+  if (last < first) SelectRange(last, first);
+}
+
+int ToolDrawRange::First() const {
+  if (lines_.empty()) return -1;
+  return controls_.cboDatum1 != nullptr ? controls_.cboDatum1->currentIndex() : 0;
+}
+
+int ToolDrawRange::Last() const {
+  if (lines_.empty()) return -1;
+  return controls_.cboDatum2 != nullptr ? controls_.cboDatum2->currentIndex()
+                                        : static_cast<int>(lines_.size()) - 1;
+}
+
+void ToolDrawRange::SelectRange(int first, int last) {
+  if (controls_.cboDatum1 == nullptr || controls_.cboDatum2 == nullptr) return;
+  selecting_ = true;
+  controls_.cboDatum1->setCurrentIndex(first);
+  controls_.cboDatum2->setCurrentIndex(last);
+  selecting_ = false;
+  emit RangeChanged();
+}
+
+QString ToolDrawRange::DrawFileName() const { return controls_.cboDatei->currentText(); }
+
+}  // namespace zalvero

@@ -1,0 +1,121 @@
+#include "toolkit/widgets/ToolTipAnalysis.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListView>
+#include <QLocale>
+#include <QPushButton>
+#include <QStringListModel>
+
+#include "common/Money.h"
+#include "common/widgets/Platform.h"
+#include "toolkit/widgets/LinesModel.h"
+#include "toolkit/widgets/ToolDrawRange.h"
+#include "toolkit/widgets/ToolHitsModel.h"
+
+namespace zalvero {
+
+namespace {
+
+// The caption changes at most a hundred times, but the desktop only shows it once events are
+// processed; this often is enough to watch it move without slowing the count.
+constexpr qint64 kCaptionRefreshMs = 100;
+
+void SelectLast(QListView* list) {
+  const int rows = list->model()->rowCount();
+  if (rows == 0) return;
+  const QModelIndex last = list->model()->index(rows - 1, 0);
+  list->setCurrentIndex(last);
+  list->scrollTo(last);
+}
+
+}  // namespace
+
+std::string DecimalSeparator() { return QString(QLocale().decimalPoint()).toStdString(); }
+
+void UpdateTipCounter(QLabel* lblZaehler, std::int64_t tips, std::string_view pattern) {
+  lblZaehler->setText(QString::fromStdString(CounterText(tips, pattern, DecimalSeparator())));
+}
+
+ToolTipAnalysis::ToolTipAnalysis(Platform& platform, QWidget* window, ToolDrawRange& range,
+                                 const AnalysisControls& controls, const QString& tool_title)
+    : QObject(window),
+      platform_(platform),
+      window_(window),
+      range_(range),
+      controls_(controls),
+      tool_title_(tool_title) {
+  tip_model_ = new LinesModel(tips_, LinesModel::kWhole, this);
+  hits_model_ = new ToolHitsModel(range_.Lines(), this);
+  totals_model_ = new QStringListModel(this);
+  controls_.lstTippliste->setModel(tip_model_);
+  controls_.lstErgebnis->setModel(hits_model_);
+  controls_.lstGesamt->setModel(totals_model_);
+  controls_.cmdAnalyse->setEnabled(false);
+  connect(controls_.cmdAnalyse, &QPushButton::clicked, this, &ToolTipAnalysis::AnalyseTipList);
+  // Every load reports its default range as a change, so this also covers the Click of cboDatei.
+  connect(&range_, &ToolDrawRange::RangeChanged, this, &ToolTipAnalysis::ResetAnalysis);
+}
+
+void ToolTipAnalysis::SetTips(std::vector<std::string> tip_lines) {
+  std::sort(tip_lines.begin(), tip_lines.end());
+  tip_model_->BeginReset();
+  tips_ = std::move(tip_lines);
+  tip_model_->EndReset();
+  prepared_tips_.clear();
+  prepared_tips_.reserve(tips_.size());
+  for (const std::string& tip : tips_) prepared_tips_.push_back(PrepareToolTip(tip));
+  if (!tips_.empty()) controls_.lstTippliste->setCurrentIndex(tip_model_->index(0, 0));
+}
+
+void ToolTipAnalysis::UpdateTipCounter(std::string_view pattern) {
+  zalvero::UpdateTipCounter(controls_.lblZaehler, static_cast<std::int64_t>(tips_.size()), pattern);
+}
+
+void ToolTipAnalysis::ResetAnalysis() {
+  hits_model_->Clear();
+  totals_model_->setStringList({});
+  // Without draws there is nothing to analyse.
+  controls_.cmdAnalyse->setEnabled(!range_.IsEmpty());
+}
+
+void ToolTipAnalysis::AnalyseTipList() {
+  if (range_.IsEmpty()) return;
+  window_->setWindowTitle(QString::fromStdString(ProgressCaption(0)));
+  WaitCursor wait(platform_);
+  range_.PutRangeInOrder();
+  hits_model_->Clear();
+  totals_model_->setStringList({});
+
+  const int first = range_.First();
+  const int count = range_.Last() - first + 1;
+  int shown_percent = 0;
+  QElapsedTimer since_refresh;
+  since_refresh.start();
+  ToolAnalysisResult result =
+      AnalyseTips(range_.Draws(), first, range_.Last(), prepared_tips_, [&](int offset) {
+        const int percent = ProgressPercent(offset, count);
+        if (percent == shown_percent) return;
+        shown_percent = percent;
+        window_->setWindowTitle(QString::fromStdString(ProgressCaption(percent)));
+        if (since_refresh.elapsed() >= kCaptionRefreshMs) {
+          QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+          since_refresh.restart();
+        }
+      });
+
+  counters_ = result.counters;
+  hits_model_->Show(std::move(result.hits));
+  QStringList totals;
+  for (const std::string& entry : TotalsEntries(counters_)) totals << QString::fromStdString(entry);
+  totals_model_->setStringList(totals);
+  SelectLast(controls_.lstGesamt);
+  SelectLast(controls_.lstErgebnis);
+  controls_.cmdAnalyse->setEnabled(false);
+  window_->setWindowTitle(tool_title_);
+}
+
+}  // namespace zalvero

@@ -1,0 +1,57 @@
+#include "toolkit/widgets/ToolTipListSaving.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/FileNames.h"
+#include "common/Windows1252.h"
+#include "common/widgets/Platform.h"
+#include "toolkit/ToolTipListFile.h"
+#include "toolkit/widgets/ToolDrawRange.h"
+#include "toolkit/widgets/ToolPaths.h"
+#include "toolkit/widgets/ToolTipAnalysis.h"
+
+namespace zalvero {
+
+ToolTipListSaving::ToolTipListSaving(Platform& platform, QWidget* window, const ToolDrawRange& range,
+                                     const ToolTipAnalysis& analysis, const SavingControls& controls,
+                                     const QString& tool_title)
+    : QObject(window),
+      platform_(platform),
+      window_(window),
+      range_(range),
+      analysis_(analysis),
+      controls_(controls),
+      tool_title_(tool_title) {
+  controls_.cmdAnzeigen->setEnabled(false);
+  connect(controls_.cmdAnzeigen, &QPushButton::clicked, this, &ToolTipListSaving::ShowToolTipList);
+}
+
+SaveResult ToolTipListSaving::SaveToolTipList(const QString& heading) {
+  ToolTipList list{heading.toStdString(), range_.DrawFileName().toStdString(), {},
+                   tool_title_.toStdString()};
+  list.tips.reserve(analysis_.Tips().size());
+  // The tips are held as their files hold them; the writer takes UTF-8.
+  for (const std::string& tip : analysis_.Tips()) list.tips.push_back(DecodeWindows1252(tip));
+  const std::string separator = DecimalSeparator();
+  const SaveResult result =
+      SaveTypedFile(platform_, window_, TextFolder(platform_), controls_.txtDatei->text(),
+                    [&](const std::filesystem::path& path) { return WriteToolTipList(path, list, separator); });
+  if (result == SaveResult::kWritten) controls_.cmdAnzeigen->setEnabled(true);
+  return result;
+}
+
+void ToolTipListSaving::ShowToolTipList() {
+  const QString name = controls_.txtDatei->text();
+  // The name may have been edited since saving; it still only opens files inside Text.
+  if (!IsPlainFileName(name.toStdString())) {
+    platform_.ShowError(window_, "Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!",
+                        FileBoxTitle(name));
+    return;
+  }
+  platform_.OpenPath(window_, QDir(TextFolder(platform_)).filePath(name));
+  controls_.cmdAnzeigen->setEnabled(false);
+}
+
+}  // namespace zalvero

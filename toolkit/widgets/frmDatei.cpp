@@ -1,0 +1,75 @@
+#include "toolkit/widgets/frmDatei.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/widgets/Centering.h"
+#include "common/widgets/IconStrip.h"
+#include "common/widgets/Platform.h"
+#include "toolkit/widgets/ToolPaths.h"
+
+namespace zalvero {
+
+frmDatei::frmDatei(Platform& platform, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      folder_(TextFolder(platform)) {
+  setObjectName("frmDatei");
+  setWindowTitle("Datei öffnen");
+  setModal(true);
+
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  row->addWidget(new IconStrip(this));
+  auto* fraDatei = new QGroupBox("Datei", this);
+  fraDatei->setObjectName("fraDatei");
+  auto* column = new QVBoxLayout(fraDatei);
+  lblOrdner = new QLabel("Ordner \\Text", fraDatei);
+  lblOrdner->setObjectName("lblOrdner");
+  filDatei = new QListWidget(fraDatei);
+  filDatei->setObjectName("filDatei");
+  filDatei->setUniformItemSizes(true);
+  filDatei->setMinimumSize(220, 200);
+  cmdOeffnen = new QPushButton("Öffnen", fraDatei);
+  cmdOeffnen->setObjectName("cmdOeffnen");
+  cmdOeffnen->setDefault(true);
+  column->addWidget(lblOrdner);
+  column->addWidget(filDatei, 1);
+  column->addWidget(cmdOeffnen, 0, Qt::AlignRight);
+  auto* margin = new QVBoxLayout;
+  margin->setContentsMargins(8, 8, 8, 8);
+  margin->addWidget(fraDatei);
+  row->addLayout(margin, 1);
+
+  // The file list of the desktop: ordinary files only, the pattern without regard to case, by name.
+  const QStringList names = QDir(folder_).entryList({"*.txt"}, QDir::Files,
+                                                    QDir::Name | QDir::IgnoreCase);
+  filDatei->addItems(names);
+  if (filDatei->count() > 0) filDatei->setCurrentRow(0);
+
+  connect(cmdOeffnen, &QPushButton::clicked, this, &frmDatei::Choose);
+  connect(filDatei, &QListWidget::itemDoubleClicked, this, &frmDatei::Choose);
+  setFixedSize(sizeHint());
+  CenterOnOwner(this, owner);
+}
+
+void frmDatei::Choose() {
+  const QListWidgetItem* item = filDatei->currentItem();
+  if (item == nullptr || !item->isSelected()) return;
+  result_ = QDir::toNativeSeparators(folder_ + '/' + item->text());
+  accept();
+}
+
+QString PickTipListFile(Platform& platform, QWidget* owner) {
+  frmDatei picker(platform, owner);
+  picker.exec();
+  return picker.Result();
+}
+
+}  // namespace zalvero

@@ -1,0 +1,95 @@
+#include "tools/completecheck/frmTool.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/widgets/Platform.h"
+#include "common/widgets/SaveFile.h"
+#include "toolkit/ToolTipListFile.h"
+#include "toolkit/ToolTitle.h"
+#include "toolkit/widgets/ToolControls.h"
+#include "toolkit/widgets/ToolPaths.h"
+#include "toolkit/widgets/frmDatei.h"
+#include "tools/completecheck/ToolInfo.h"
+
+namespace zalvero {
+
+namespace {
+
+constexpr const char* kCounterPattern = "0.00";
+constexpr int kTipRowsShown = 18;
+
+QString Title() { return QString::fromStdString(ToolTitle(kToolName, kToolVersion)); }
+
+}  // namespace
+
+frmTool::frmTool(Platform& platform, FilePicker picker) : platform_(platform), picker_(std::move(picker)) {
+  if (!picker_) picker_ = [this](QWidget* owner) { return PickTipListFile(platform_, owner); };
+  QWidget* area = SetUpToolWindow(this, "frmTool");
+  auto* layout = new QGridLayout(area);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->setSpacing(8);
+
+  fraTippliste = MakeFrame(area, "fraTippliste", "Tippliste");
+  lblZaehler = MakeTipCounter(fraTippliste);
+  lstTippliste = MakeTipList(fraTippliste, kTipRowsShown);
+  cmdOeffnen = MakeButton(fraTippliste, "cmdOeffnen", "Öffnen");
+  cmdAnalyse = MakeAnalyseButton(fraTippliste);
+  auto* tips = new QVBoxLayout(fraTippliste);
+  tips->addWidget(lblZaehler);
+  tips->addWidget(lstTippliste, 1);
+  tips->addWidget(cmdOeffnen);
+  tips->addWidget(cmdAnalyse);
+
+  fraTippanalyse = new AnalysisPanel(area);
+  cboDatei = fraTippanalyse->cboDatei;
+  cboZiehungen = fraTippanalyse->cboZiehungen;
+  cboDatum1 = fraTippanalyse->cboDatum1;
+  cboDatum2 = fraTippanalyse->cboDatum2;
+  lstErgebnis = fraTippanalyse->lstErgebnis;
+  lstGesamt = fraTippanalyse->lstGesamt;
+
+  layout->addWidget(fraTippliste, 0, 0);
+  layout->addWidget(fraTippanalyse, 0, 1);
+  layout->setColumnStretch(1, 1);
+
+  range_ = new ToolDrawRange(platform_, this, fraTippanalyse->RangeControls());
+  analysis_ = new ToolTipAnalysis(platform_, this, *range_,
+                                  {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt}, Title());
+  connect(cmdOeffnen, &QPushButton::clicked, this, &frmTool::OpenTipList);
+}
+
+bool frmTool::StartUp() {
+  if (!range_->SelectDrawFile(0)) return false;
+  FinishToolWindow(this, Title());
+  return true;
+}
+
+void frmTool::ShowAndOpen() {
+  show();
+  // Once the window is on the screen, so that the picker opens over it.
+  QTimer::singleShot(0, this, &frmTool::OpenTipList);
+}
+
+void frmTool::OpenTipList() {
+  const QString path = picker_(this);
+  if (path.isEmpty()) return;
+  const std::optional<std::vector<std::string>> tips = ReadTipListFile(ToFilePath(path));
+  if (!tips) {
+    // The tips shown stay those of the last file that could be read.
+    platform_.ShowError(this, "Die Datei konnte nicht gelesen werden!", FileBoxTitle(QFileInfo(path).fileName()));
+    return;
+  }
+  analysis_->SetTips(*tips);
+  if (tips->empty())
+    platform_.ShowInformation(this, "Die Datei enthält keine prüfbaren Tippreihen!", "Information");
+  analysis_->UpdateTipCounter(kCounterPattern);
+  analysis_->ResetAnalysis();
+}
+
+}  // namespace zalvero

@@ -1,0 +1,163 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "common/testing/TempFolder.h"
+#include "common/widgets/testing/RecordingPlatform.h"
+#include "toolkit/ToolTipListFile.h"
+#include "toolkit/widgets/frmDatei.h"
+#include "tools/completecheck/frmTool.h"
+
+namespace zalvero {
+namespace {
+
+using Kind = RecordingPlatform::Kind;
+
+QStringList Entries(const QAbstractItemView* view) {
+  QStringList entries;
+  const QAbstractItemModel* model = view->model();
+  for (int row = 0; row < model->rowCount(); ++row) entries << model->index(row, 0).data().toString();
+  return entries;
+}
+
+// A list as the guarantee tool saves it, tips in list order with one of them twice.
+const ToolTipList kSaved{"2er Garantie-System vom 01.07.2024", "Samstag",
+                         {"01 02 03 10 11 12", "07 08 09 10 11 12", "01 02 03 10 11 12"},
+                         "Sendravik 1.11"};
+
+}  // namespace
+
+class FrmToolTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<testing::TempFolder> folder_;
+  std::unique_ptr<RecordingPlatform> platform_;
+  std::unique_ptr<frmTool> window_;
+  QString picked_;  // what the stand-in picker hands back
+  int pickings_ = 0;
+
+  frmTool& Start() {
+    window_ = std::make_unique<frmTool>(*platform_, [this](QWidget*) {
+      ++pickings_;
+      return picked_;
+    });
+    [&] { QVERIFY(window_->StartUp()); }();
+    return *window_;
+  }
+
+  QString Saved(const std::string& name) {
+    const auto path = folder_->Path() / "Text" / name;
+    std::filesystem::create_directories(path.parent_path());
+    WriteToolTipList(path, kSaved, ",");
+    return QString::fromStdString(path.string());
+  }
+
+ private slots:
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+  void init() {
+    folder_ = std::make_unique<testing::TempFolder>();
+    folder_->Write("Samstag.txt", "05.01.2002  01 02 03 04 05 06 / 07\r\n12.01.2002  10 20 30 40 41 49 / 01");
+    platform_ = std::make_unique<RecordingPlatform>();
+    platform_->app_folder = QString::fromStdString(folder_->Path().string());
+    picked_.clear();
+    pickings_ = 0;
+  }
+  void cleanup() {
+    window_.reset();
+    folder_.reset();
+  }
+
+  void startsWithSaturdayAndThePickerOverIt() {
+    Saved("liste.txt");
+    frmTool w(*platform_);
+    QVERIFY(w.StartUp());
+    QCOMPARE(w.windowTitle(), QString("Wistrabel 1.11"));
+    QCOMPARE(w.lblZaehler->text(), QString("0 Tipps - 0,00 €"));
+    QCOMPARE(w.cboDatei->currentText(), QString("Samstag"));
+    QCOMPARE(w.cboDatum2->currentIndex(), 1);
+    QVERIFY(w.cmdAnalyse->isEnabled());
+
+    QTimer chooser;
+    connect(&chooser, &QTimer::timeout, [&] {
+      if (auto* picker = qobject_cast<frmDatei*>(QApplication::activeModalWidget())) picker->cmdOeffnen->click();
+    });
+    chooser.start(10);
+    w.ShowAndOpen();
+    QTRY_COMPARE(Entries(w.lstTippliste).size(), 3);
+  }
+
+  void openingReadsTheTipsOfAToolFileInOrder() {
+    frmTool& w = Start();
+    picked_ = Saved("liste.txt");
+    w.cmdOeffnen->click();
+    QCOMPARE(Entries(w.lstTippliste), QStringList({"01 02 03 10 11 12", "01 02 03 10 11 12", "07 08 09 10 11 12"}));
+    QCOMPARE(w.lstTippliste->currentIndex().row(), 0);
+    QCOMPARE(w.lblZaehler->text(), QString("3 Tipps - 2,25 €"));
+    QVERIFY(platform_->events.empty());
+
+    w.cmdAnalyse->click();
+    QCOMPARE(Entries(w.lstGesamt), QStringList({"00002 mal 3er"}));
+    QCOMPARE(Entries(w.lstErgebnis), QStringList({"05.01.2002  01 02 03 04 05 06 / 07  3er (1)",
+                                                  "05.01.2002  01 02 03 04 05 06 / 07  3er (2)"}));
+    QVERIFY(!w.cmdAnalyse->isEnabled());
+
+    w.cmdOeffnen->click();
+    QCOMPARE(Entries(w.lstTippliste).size(), 3);
+    QVERIFY(Entries(w.lstGesamt).isEmpty());
+    QVERIFY(Entries(w.lstErgebnis).isEmpty());
+    QVERIFY(w.cmdAnalyse->isEnabled());
+  }
+
+  void aFileWithoutTipsSaysSoAndAnalysesToNoHits() {
+    frmTool& w = Start();
+    picked_ = Saved("liste.txt");
+    w.cmdOeffnen->click();
+    picked_ = QString::fromStdString(
+        folder_->Write("Text/leer.txt", "Total-Check vom 01.07.2024\r\n01 02 03 04 05 06 07 08").string());
+    w.cmdOeffnen->click();
+    const std::vector<RecordingPlatform::Event> expected = {
+        {Kind::kInformation, "Die Datei enthält keine prüfbaren Tippreihen!", "Information"}};
+    QVERIFY(platform_->events == expected);
+    QVERIFY(Entries(w.lstTippliste).isEmpty());
+    QCOMPARE(w.lblZaehler->text(), QString("0 Tipps - 0,00 €"));
+    w.cmdAnalyse->click();
+    QCOMPARE(Entries(w.lstGesamt), QStringList({"keine Treffer"}));
+    QCOMPARE(Entries(w.lstErgebnis), QStringList({"keine Treffer"}));
+  }
+
+  void aCancelledPickerChangesNothing() {
+    frmTool& w = Start();
+    picked_ = Saved("liste.txt");
+    w.cmdOeffnen->click();
+    w.cmdAnalyse->click();
+    picked_.clear();
+    w.cmdOeffnen->click();
+    QCOMPARE(pickings_, 2);
+    QCOMPARE(Entries(w.lstTippliste).size(), 3);
+    QCOMPARE(Entries(w.lstGesamt), QStringList({"00002 mal 3er"}));
+    QVERIFY(platform_->events.empty());
+  }
+
+  void aFileThatCannotBeReadKeepsTheList() {
+    frmTool& w = Start();
+    picked_ = Saved("liste.txt");
+    w.cmdOeffnen->click();
+    std::filesystem::remove(folder_->Path() / "Text" / "liste.txt");
+    w.cmdOeffnen->click();
+    const std::vector<RecordingPlatform::Event> expected = {
+        {Kind::kError, "Die Datei konnte nicht gelesen werden!", "Datei: liste.txt"}};
+    QVERIFY(platform_->events == expected);
+    QCOMPARE(Entries(w.lstTippliste).size(), 3);
+    QCOMPARE(w.lblZaehler->text(), QString("3 Tipps - 2,25 €"));
+  }
+};
+
+}  // namespace zalvero
+
+QTEST_MAIN(zalvero::FrmToolTest)
+#include "FrmToolTest.moc"

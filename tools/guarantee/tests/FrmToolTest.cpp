@@ -1,0 +1,195 @@
+#include <algorithm>
+#include <map>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "common/Draw.h"
+#include "common/TextFile.h"
+#include "common/Tip.h"
+#include "common/testing/TempFolder.h"
+#include "common/widgets/testing/RecordingPlatform.h"
+#include "toolkit/ToolTipListFile.h"
+#include "tools/guarantee/frmTool.h"
+
+namespace zalvero {
+namespace {
+
+using Kind = RecordingPlatform::Kind;
+
+QStringList Entries(const QAbstractItemView* view) {
+  QStringList entries;
+  const QAbstractItemModel* model = view->model();
+  for (int row = 0; row < model->rowCount(); ++row) entries << model->index(row, 0).data().toString();
+  return entries;
+}
+
+std::vector<std::string> Tips(const QListView* list) {
+  std::vector<std::string> tips;
+  for (const QString& entry : Entries(list)) tips.push_back(entry.toStdString());
+  return tips;
+}
+
+// Each generated list is a sorted list of six distinct ascending numbers per row.
+void VerifyGeneratedList(const QListView* list, int rows) {
+  const std::vector<std::string> tips = Tips(list);
+  QCOMPARE(int(tips.size()), rows);
+  QVERIFY(std::is_sorted(tips.begin(), tips.end()));
+  for (const std::string& tip : tips) QCOMPARE(WriteTipLine(ReadTipLine(tip).Numbers()), tip);
+  QCOMPARE(list->currentIndex().row(), 0);
+}
+
+}  // namespace
+
+class FrmToolTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<testing::TempFolder> folder_;
+  std::unique_ptr<RecordingPlatform> platform_;
+  std::unique_ptr<frmTool> window_;
+
+  frmTool& Start() {
+    window_ = std::make_unique<frmTool>(*platform_);
+    [&] { QVERIFY(window_->StartUp()); }();
+    return *window_;
+  }
+
+ private slots:
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+  void init() {
+    folder_ = std::make_unique<testing::TempFolder>();
+    folder_->Write("Samstag.txt", "05.01.2002  01 02 03 04 05 06 / 07\r\n12.01.2002  10 20 30 40 41 49 / 01");
+    platform_ = std::make_unique<RecordingPlatform>();
+    platform_->app_folder = QString::fromStdString(folder_->Path().string());
+    platform_->today = Date{5, 3, 2008};
+  }
+  void cleanup() {
+    window_.reset();
+    folder_.reset();
+  }
+
+  void startsWithTheNineteenRowSystemGenerated() {
+    frmTool& w = Start();
+    QCOMPARE(w.windowTitle(), QString("Sendravik 1.11"));
+    QCOMPARE(w.cboSysDatei->count(), 2);
+    QCOMPARE(w.cboSysDatei->itemText(1), QString("3er Garantie (163)"));
+    QCOMPARE(w.cboSysDatei->currentText(), QString("2er Garantie (19)"));
+    QCOMPARE(w.cboSystem->count(), 19);
+    QCOMPARE(w.cboSystem->currentText(), QString("01 04 05 06 07 08"));
+    QCOMPARE(w.txtTippsystem->toPlainText(),
+             QString("Tippsystem für 49 Zahlen in 19 Tippreihen - bei jeder Ziehung ist mindestens ein "
+                     "2er garantiert."));
+    QVERIFY(w.txtTippsystem->isReadOnly());
+    VerifyGeneratedList(w.lstTippliste, 19);
+    QCOMPARE(w.lblZaehler->text(), QString("19 Tipps - 14,25  €"));
+    QCOMPARE(w.txtDatei->text(), QString("2er-garantie-05-03-2008.txt"));
+    QCOMPARE(w.cboDatei->currentText(), QString("Samstag"));
+    QCOMPARE(w.cboDatum2->currentIndex(), 1);
+    QVERIFY(w.cmdAnalyse->isEnabled());
+    QVERIFY(!w.cmdAnzeigen->isEnabled());
+    QVERIFY(platform_->events.empty());
+  }
+
+  void aMissingDrawFileEndsTheTool() {
+    std::filesystem::remove(folder_->Path() / "Samstag.txt");
+    frmTool w(*platform_);
+    QVERIFY(!w.StartUp());
+    QCOMPARE(platform_->events.back().kind, Kind::kEndProgram);
+  }
+
+  void choosingTheOtherSystemShowsAndGeneratesIt() {
+    frmTool& w = Start();
+    w.cmdAnalyse->click();
+    QVERIFY(!Entries(w.lstGesamt).isEmpty());
+    w.cboSysDatei->setCurrentIndex(1);
+    emit w.cboSysDatei->activated(1);
+    QCOMPARE(w.cboSystem->count(), 163);
+    QCOMPARE(w.cboSystem->currentText(), QString("01 02 03 04 05 06"));
+    QVERIFY(w.txtTippsystem->toPlainText().startsWith("Tippsystem für 49 Zahlen in 163 Tippreihen"));
+    VerifyGeneratedList(w.lstTippliste, 163);
+    QCOMPARE(w.lblZaehler->text(), QString("163 Tipps - 122,25  €"));
+    QCOMPARE(w.txtDatei->text(), QString("3er-garantie-05-03-2008.txt"));
+    QVERIFY(Entries(w.lstGesamt).isEmpty());
+    QVERIFY(w.cmdAnalyse->isEnabled());
+  }
+
+  void generatingAgainMakesANewListOfTheSameSize() {
+    frmTool& w = Start();
+    const QStringList before = Entries(w.lstTippliste);
+    w.cmdAnalyse->click();
+    w.txtDatei->setText("eigener-name.txt");
+    w.cmdGenerieren->click();
+    QVERIFY(Entries(w.lstTippliste) != before);
+    VerifyGeneratedList(w.lstTippliste, 19);
+    QCOMPARE(w.txtDatei->text(), QString("2er-garantie-05-03-2008.txt"));
+    QVERIFY(Entries(w.lstErgebnis).isEmpty());
+    QVERIFY(w.cmdAnalyse->isEnabled());
+  }
+
+  void savingWritesTheListUnderItsHeading() {
+    frmTool& w = Start();
+    w.cboSysDatei->setCurrentIndex(1);
+    emit w.cboSysDatei->activated(1);
+    w.cmdSpeichern->click();
+    const auto path = folder_->Path() / "Text" / "3er-garantie-05-03-2008.txt";
+    const auto lines = ReadLines(path);
+    QVERIFY(lines.has_value());
+    QCOMPARE(lines->front(), std::string("3er Garantie-System vom 05.03.2008"));
+    QCOMPARE((*lines)[1], std::string("f\xFCr Samstagslotto"));
+    QCOMPARE((*lines)[3], std::string("Tippanzahl = 163 / Einsatz = 122,25 Euro"));
+    QCOMPARE((*lines)[lines->size() - 2], std::string("Sendravik 1.11 (Zusatztool f\xFCr Zalvero)"));
+    QCOMPARE(ReadTipListFile(path), Tips(w.lstTippliste));
+    QVERIFY(w.cmdAnzeigen->isEnabled());
+
+    w.cmdAnzeigen->click();
+    QCOMPARE(platform_->events.back().kind, Kind::kOpenPath);
+    QCOMPARE(platform_->events.back().text, QString::fromStdString(path.string()));
+  }
+
+  // The whole Saturday history against the 163 rows, counted here the plain way over the texts.
+  void analysisOfTheRealHistoryMatchesAPlainCount() {
+    platform_->app_folder = ZALVERO_SHIPPED_DATA;
+    frmTool& w = Start();
+    w.cboSysDatei->setCurrentIndex(1);
+    emit w.cboSysDatei->activated(1);
+    w.cmdAnalyse->click();
+
+    const auto draws = ReadDrawFile(std::string(ZALVERO_SHIPPED_DATA) + "/Samstag.txt");
+    QCOMPARE(w.cboZiehungen->count(), 3693);
+    const std::vector<std::string> tips = Tips(w.lstTippliste);
+    std::map<std::string, int> totals;
+    int hits = 0;
+    for (const std::string& line : *draws) {
+      const Draw draw = ReadDrawLine(line);
+      for (const std::string& tip : tips) {
+        int matches = 0;
+        bool bonus = false;
+        for (int k = 0; k < 6; ++k) {
+          const int n = std::stoi(tip.substr(3 * k, 2));
+          matches += std::count(draw.numbers.begin(), draw.numbers.end(), n) > 0;
+          bonus = bonus || n == draw.bonus;
+        }
+        if (matches < 3) continue;
+        ++hits;
+        ++totals[std::to_string(matches) + "er" + (bonus && matches < 6 ? " + Zz" : "")];
+      }
+    }
+    QCOMPARE(Entries(w.lstErgebnis).size(), hits);
+    QStringList expected;
+    for (const char* cls : {"3er", "3er + Zz", "4er", "4er + Zz", "5er", "5er + Zz", "6er"})
+      if (totals[cls] > 0) expected << QString("%1 mal %2").arg(totals[cls], 5, 10, QChar('0')).arg(cls);
+    QCOMPARE(Entries(w.lstGesamt), expected);
+  }
+};
+
+}  // namespace zalvero
+
+QTEST_MAIN(zalvero::FrmToolTest)
+#include "FrmToolTest.moc"
