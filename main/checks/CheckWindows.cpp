@@ -1,7 +1,19 @@
 #include "main/checks/CheckWindows.h"
 
+#include "main/checks/frmPruefTotal.h"
+#include "main/checks/frmPruefen.h"
+
 namespace zalvero {
 
-void RegisterCheckWindows(WindowOpeners&) {}
+void RegisterCheckWindows(WindowOpeners& openers) {
+  openers.check = [](frmHaupt& main) {
+    frmPruefen window(main);
+    window.exec();
+  };
+  openers.total_check = [](frmHaupt& main) {
+    frmPruefTotal window(main);
+    window.exec();
+  };
+}
 
 }  // namespace zalvero

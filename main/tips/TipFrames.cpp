@@ -28,14 +28,25 @@ QPushButton* MakeButton(const QString& text, const QString& name, QWidget* paren
   return button;
 }
 
-QFrame* RedFrame(const QString& name, QWidget* content, QWidget* parent) {
+namespace {
+QFrame* ColourFrame(const QString& name, QWidget* content, QWidget* parent, const char* colour) {
   auto* frame = new QFrame(parent);
   frame->setObjectName(name);
-  frame->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid red; }").arg(name));
+  frame->setStyleSheet(
+      QStringLiteral("QFrame#%1 { border: 1px solid %2; }").arg(name, QLatin1String(colour)));
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(5, 5, 5, 5);
   layout->addWidget(content);
   return frame;
+}
+}  // namespace
+
+QFrame* RedFrame(const QString& name, QWidget* content, QWidget* parent) {
+  return ColourFrame(name, content, parent, "red");
+}
+
+QFrame* BlueFrame(const QString& name, QWidget* content, QWidget* parent) {
+  return ColourFrame(name, content, parent, "blue");
 }
 
 QStringList TwoDigitItems(int last) {
@@ -140,6 +151,14 @@ TipListFrame::TipListFrame(frmHaupt& main, RemoveButton remove, const QString& p
 
 void TipListFrame::AddTip(const QString& line) {
   lstTippliste->addItem(line);
+  lstTippliste->setCurrentRow(lstTippliste->count() - 1);
+  UpdateTipCounter();
+  EnableListButtons(true);
+}
+
+void TipListFrame::AddTips(const QStringList& lines) {
+  if (lines.isEmpty()) return;
+  lstTippliste->addItems(lines);
   lstTippliste->setCurrentRow(lstTippliste->count() - 1);
   UpdateTipCounter();
   EnableListButtons(true);

@@ -20,6 +20,8 @@ QPushButton* MakeButton(const QString& text, const QString& name, QWidget* paren
 
 // A thin red rectangle around one control, drawn to catch the eye.
 QFrame* RedFrame(const QString& name, QWidget* content, QWidget* parent);
+// The same in blue, around the system tip's "System erstellen".
+QFrame* BlueFrame(const QString& name, QWidget* content, QWidget* parent);
 
 // "01" … "nn", so that text order is number order.
 QStringList TwoDigitItems(int last);
@@ -59,6 +61,8 @@ class TipListFrame : public QGroupBox {
 
   // Appends the line without looking for an equal one, selects it and enables the list buttons.
   void AddTip(const QString& line);
+  // The same for many lines at once, as a system tip appends all its rows.
+  void AddTips(const QStringList& lines);
   // Removes the selected tip; the last one left is selected.
   void RemoveTip();
   void ClearTipList();

@@ -5,6 +5,7 @@
 #include "main/tips/frmFavoriten.h"
 #include "main/tips/frmMinimal.h"
 #include "main/tips/frmNormal.h"
+#include "main/tips/frmSystem.h"
 
 namespace zalvero {
 
@@ -22,6 +23,10 @@ void RegisterTipWindows(WindowOpeners& openers) {
   };
   openers.minimal = [](frmHaupt& main) {
     frmMinimal window(main, SystemDecimalSeparator());
+    window.exec();
+  };
+  openers.system = [](frmHaupt& main) {
+    frmSystem window(main, SystemDecimalSeparator());
     window.exec();
   };
   openers.favourites = [](frmHaupt& main) {

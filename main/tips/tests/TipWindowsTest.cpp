@@ -563,6 +563,7 @@ class TipWindowsTest : public QObject {
     const Case cases[] = {
         {main_->mnuTippNormal, "frmNormal", "Normaltipp - Samstagslotto"},
         {main_->mnuTippMinimal, "frmMinimal", "Minimaltipp - Samstagslotto"},
+        {main_->mnuTippSystem, "frmSystem", "Systemtipp - Samstagslotto"},
         {main_->mnuTippFavoriten, "frmFavoriten", "Favoriten - Samstagslotto"},
     };
     for (const Case& c : cases) {
@@ -579,7 +580,7 @@ class TipWindowsTest : public QObject {
       QVERIFY(computed);
       main_->cboDatum1->setCurrentIndex(0);
     }
-    QVERIFY(openers.normal && openers.minimal && openers.favourites && !openers.system);
+    QVERIFY(openers.normal && openers.minimal && openers.system && openers.favourites);
   }
 };
 

@@ -1,0 +1,419 @@
+#include "main/checks/CheckWindow.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include "common/FileNames.h"
+#include "common/HitRules.h"
+#include "common/Tip.h"
+#include "common/widgets/Centering.h"
+#include "common/widgets/IconStrip.h"
+#include "common/widgets/SaveFile.h"
+#include "main/checks/CheckResultFile.h"
+#include "main/mainwindow/DrawListModel.h"
+
+namespace zalvero {
+
+namespace {
+
+constexpr int kTipSize = 6;
+constexpr int kNoLimit = 49;
+constexpr int kTotalCheckDefaultLowest = 3;  // "3er" in "ab:" at opening
+// The hits list is as wide as its longest entry; the headings stand over its columns.
+constexpr const char* kWidestHit = "00.00.0000  00 00 00 00 00 00 / 00  6er + Zz";
+constexpr const char* kBeforeNumbers = "00.00.0000  ";
+constexpr const char* kBeforeClass = "00.00.0000  00 00 00 00 00 00 / 00  ";
+constexpr const char* kWidestTotal = "0000 mal 6er + Zz";
+constexpr int kListRows = 16;
+constexpr int kTotalRows = 5;
+
+// Enter in the name box must not run a button.
+QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent,
+                  Qt::Alignment align = Qt::AlignLeft) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setAlignment(align | Qt::AlignVCenter);
+  return label;
+}
+
+QComboBox* MakeDateList(const char* name, QAbstractItemModel* model, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(QLatin1String(name));
+  combo->setMaxVisibleItems(20);
+  // Thousands of dates: measuring them all for a size hint would cost more than the whole check.
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  combo->setMinimumContentsLength(10);
+  if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
+  combo->setModel(model);
+  return combo;
+}
+
+void SetColour(QLabel* mark, Rgb colour) {
+  QPalette palette = mark->palette();
+  palette.setColor(QPalette::Window, QColor(colour.red, colour.green, colour.blue));
+  mark->setPalette(palette);
+}
+
+int ListHeight(const QAbstractScrollArea* list, int rows) {
+  return rows * list->fontMetrics().height() + 2 * list->frameWidth() + 4;
+}
+
+// Entries of one short line each: the style's background, selection and focus, then the text
+// drawn straight, without the wrapping and eliding layout of the standard delegate, which costs
+// most of the time a whole history of hits takes to show.
+class SingleLineDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QString text = item.text;
+    item.text.clear();
+    const QWidget* widget = item.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    const bool selected = (item.state & QStyle::State_Selected) != 0;
+    const QPalette::ColorGroup group =
+        (item.state & QStyle::State_Enabled) == 0  ? QPalette::Disabled
+        : (item.state & QStyle::State_Active) != 0 ? QPalette::Active
+                                                   : QPalette::Inactive;
+    painter->save();
+    painter->setPen(
+        item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(item.font);
+    painter->drawText(area.adjusted(2, 0, 0, 0),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter->restore();
+  }
+};
+
+}  // namespace
+
+CheckWindow::CheckWindow(frmHaupt& main, Kind kind)
+    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      main_(main),
+      kind_(kind),
+      hits_(new CheckHitsModel(main.DrawLines(), this)) {
+  setObjectName(Single() ? QStringLiteral("frmPruefen") : QStringLiteral("frmPruefTotal"));
+  setModal(true);
+  setWindowTitle((Single() ? QStringLiteral("Prüfen - ") : QStringLiteral("Prüfen Total - ")) +
+                 main.DrawFileName() + QStringLiteral("slotto"));
+  BuildControls();
+
+  connect(picTipp, &NumberGrid::Refreshed, this, &CheckWindow::ResetCheck);
+  connect(cmdAnalyse, &QPushButton::clicked, this, &CheckWindow::Analyse);
+  connect(cmdSpeichern, &QPushButton::clicked, this, &CheckWindow::SaveCheckResult);
+  connect(cmdAnzeigen, &QPushButton::clicked, this, &CheckWindow::ShowCheckResult);
+  // A pick of the same entry counts as a change too, as every selection does.
+  for (QComboBox* date : {cboDatum1, cboDatum2}) {
+    connect(date, &QComboBox::currentIndexChanged, this, &CheckWindow::RangeChanged);
+    connect(date, &QComboBox::activated, this, &CheckWindow::RangeChanged);
+  }
+
+  // The whole draw list, whatever range the main window shows.
+  cboDatum1->setCurrentIndex(cboDatum1->count() > 0 ? 0 : -1);
+  cboDatum2->setCurrentIndex(cboDatum2->count() - 1);
+  if (!Single()) {
+    cboTreffer->addItems({"1er", "2er", "3er", "4er", "5er", "6er"});
+    cboTreffer->setCurrentIndex(kTotalCheckDefaultLowest - 1);
+    connect(cboTreffer, &QComboBox::currentIndexChanged, this, &CheckWindow::ClearResults);
+    connect(cboTreffer, &QComboBox::activated, this, &CheckWindow::ClearResults);
+    txtDatei->setText(QString::fromStdString(
+        ProposedTotalCheckName(main.DrawFileName().toStdString(), main.GetPlatform().Today())));
+  }
+  ResetCheck({});
+  CenterOnOwner(this, &main);
+  TakeHandOver();
+}
+
+void CheckWindow::TakeHandOver() {
+  const ProgramTables& tables = main_.Tables();
+  if (Single()) {
+    if (tables.check_tip.empty()) return;
+    // A tip with a repeated or damaged number marks fewer than six and is not analysed.
+    picTipp->SetMarks(ReadTipLine(tables.check_tip).Numbers());
+    if (picTipp->GridMarks().Count() == kTipSize) Analyse();
+  } else if (!tables.total_check_marks.Empty()) {
+    picTipp->SetMarks(tables.total_check_marks);
+    Analyse();
+  }
+}
+
+int CheckWindow::LowestMatches() const {
+  return Single() ? kSingleCheckLowestMatches : cboTreffer->currentIndex() + 1;
+}
+
+const char* CheckWindow::Pattern() const {
+  return Single() ? kSingleCheckPattern : kTotalCheckPattern;
+}
+
+void CheckWindow::Analyse() {
+  const NumberSet marks = picTipp->GridMarks();
+  CheckRun run = RunCheck(main_.DrawLines(), cboDatum1->currentIndex(), cboDatum2->currentIndex(),
+                          marks, LowestMatches());
+
+  lstGesamt->clear();
+  for (const std::string& line : TotalLines(run, Pattern()))
+    lstGesamt->addItem(QString::fromStdString(line));
+  lstGesamt->setCurrentRow(lstGesamt->count() - 1);
+  hits_->Show(std::move(run));
+  lstErgebnis->setCurrentIndex(hits_->index(hits_->rowCount() - 1));
+
+  ShowProfile(marks);
+  if (Single())
+    txtDatei->setText(QString::fromStdString(ProposedCheckName(
+        main_.DrawFileName().toStdString(), picTipp->lblTipp2->text().toStdString())));
+  cmdSpeichern->setEnabled(true);
+}
+
+void CheckWindow::SaveCheckResult() {
+  CheckResult result;
+  result.numbers =
+      Single() ? picTipp->lblTipp2->text().toStdString() : WriteTipLine(picTipp->GridMarks());
+  for (std::size_t k = 0; k < result.profile.size(); ++k)
+    result.profile[k] = lblStatistik[k]->text().toStdString();
+  result.draw_file = main_.DrawFileName().toStdString();
+  if (!Single()) result.lowest_class = cboTreffer->currentText().toStdString();
+  result.first_date = cboDatum1->currentText().toStdString();
+  result.last_date = cboDatum2->currentText().toStdString();
+  for (int row = 0; row < lstGesamt->count(); ++row)
+    result.totals.push_back(lstGesamt->item(row)->text().toStdString());
+  result.hits = hits_->Entries();
+
+  const std::vector<std::string> lines = CheckResultLines(result);
+  const SaveResult saved = SaveTypedFile(
+      main_.GetPlatform(), this, main_.AppFolderPath(QStringLiteral("Text")), txtDatei->text(),
+      [&lines](const std::filesystem::path& path) { return WriteCheckResultFile(path, lines); });
+  if (saved == SaveResult::kWritten)
+    cmdAnzeigen->setEnabled(true);
+  else if (saved != SaveResult::kDeclined)
+    // Whatever file the name showed before is not the result the user just tried to save.
+    cmdAnzeigen->setEnabled(false);
+}
+
+void CheckWindow::ShowCheckResult() {
+  Platform& platform = main_.GetPlatform();
+  const QString name = txtDatei->text();
+  // The name may have been edited since the save; it still may not lead out of the Text folder.
+  if (IsPlainFileName(name.toStdString()))
+    platform.OpenPath(this, main_.AppFolderPath(QStringLiteral("Text/") + name));
+  else
+    platform.ShowError(
+        this, QStringLiteral("Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!"),
+        FileBoxTitle(name));
+  cmdAnzeigen->setEnabled(false);
+}
+
+void CheckWindow::ResetCheck(NumberSet marks) {
+  ClearResults();
+  ClearProfile();
+  cmdAnalyse->setEnabled(Single() ? marks.Count() == kTipSize : !marks.Empty());
+}
+
+void CheckWindow::ClearResults() {
+  hits_->Clear();
+  lstGesamt->clear();
+  cmdSpeichern->setEnabled(false);
+  cmdAnzeigen->setEnabled(false);
+  // The total check proposes its name once, at opening; the single check names the analysed tip.
+  if (Single()) txtDatei->clear();
+}
+
+void CheckWindow::ClearProfile() {
+  for (std::size_t k = 0; k < 4; ++k) lblStatistik[k]->clear();
+  if (Single())
+    for (std::size_t k = 4; k < 8; ++k) SetColour(lblStatistik[k], kColourNeutral);
+}
+
+void CheckWindow::ShowProfile(NumberSet marks) {
+  const TipProfile profile = ComputeTipProfile(marks);
+  lblStatistik[0]->setText(QString::fromStdString(profile.LowText()));
+  lblStatistik[1]->setText(QString::fromStdString(profile.EvenText()));
+  lblStatistik[2]->setText(QString::fromStdString(profile.ExternalText()));
+  lblStatistik[3]->setText(QString::fromStdString(profile.SumText()));
+  if (!Single()) return;
+  SetColour(lblStatistik[4], RatioColour(profile.low));
+  SetColour(lblStatistik[5], RatioColour(profile.even));
+  SetColour(lblStatistik[6], RatioColour(profile.external));
+  SetColour(lblStatistik[7], SumColour(profile.sum));
+}
+
+void CheckWindow::RangeChanged() {
+  ClearResults();
+  const int first = cboDatum1->currentIndex();
+  const int last = cboDatum2->currentIndex();
+  // While the lists are being filled one of them has no selection yet.
+  if (first < 0 || last < 0 || last >= first) return;
+  cboDatum1->setCurrentIndex(last);
+  cboDatum2->setCurrentIndex(first);
+}
+
+void CheckWindow::BuildControls() {
+  fraTippzahlen = new QGroupBox(QStringLiteral("Tippzahlen"), this);
+  fraTippzahlen->setObjectName(QStringLiteral("fraTippzahlen"));
+  picTipp = new NumberGrid(main_.Pictures(), Single() ? kTipSize : kNoLimit,
+                           Single() ? NumberGrid::TipLabel::kWith : NumberGrid::TipLabel::kWithout,
+                           fraTippzahlen);
+  cmdAnalyse = MakeButton(QStringLiteral("Analyse"), "cmdAnalyse", fraTippzahlen);
+  auto* numbers = new QVBoxLayout(fraTippzahlen);
+  numbers->addWidget(picTipp, 0, Qt::AlignHCenter);
+  numbers->addWidget(cmdAnalyse);
+
+  fraStatistik = new QGroupBox(QStringLiteral("Statistik"), this);
+  fraStatistik->setObjectName(QStringLiteral("fraStatistik"));
+  auto* profile = new QGridLayout(fraStatistik);
+  profile->setHorizontalSpacing(6);
+  const char* names[] = {"Tief/Hoch:", "Gerade/Ungerade:", "Extern/Intern:", "Quersumme:"};
+  // The total check shows ratios of up to 49 numbers and has no colour marks beside them.
+  const int box_width =
+      fontMetrics().horizontalAdvance(Single() ? QStringLiteral("000") : QStringLiteral("00:00")) +
+      (Single() ? 24 : 40);
+  for (int k = 0; k < 4; ++k) {
+    lblStatistikText[static_cast<std::size_t>(k)] =
+        MakeLabel(QLatin1String(names[k]), QStringLiteral("lblStatistikText_%1").arg(k + 1),
+                  fraStatistik, Qt::AlignRight);
+    auto* box = MakeLabel(QString(), QStringLiteral("lblStatistik_%1").arg(k + 1), fraStatistik,
+                          Qt::AlignHCenter);
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setFixedSize(box_width, box->fontMetrics().height() + 6);
+    lblStatistik[static_cast<std::size_t>(k)] = box;
+    profile->addWidget(lblStatistikText[static_cast<std::size_t>(k)], k, 0);
+    profile->addWidget(box, k, 1);
+    if (Single()) {
+      auto* mark = new QLabel(fraStatistik);
+      mark->setObjectName(QStringLiteral("lblStatistik_%1").arg(k + 5));
+      mark->setFixedSize(9, 13);
+      mark->setFrameStyle(QFrame::Box | QFrame::Plain);
+      mark->setAutoFillBackground(true);
+      lblStatistik[static_cast<std::size_t>(k + 4)] = mark;
+      profile->addWidget(mark, k, 2);
+    }
+  }
+  profile->setColumnStretch(0, 1);
+
+  fraErgebnis = new QGroupBox(QStringLiteral("Ergebnis"), this);
+  fraErgebnis->setObjectName(QStringLiteral("fraErgebnis"));
+  lblGesamt =
+      MakeLabel(QStringLiteral("Gesamtergebnis:"), QStringLiteral("lblGesamt"), fraErgebnis);
+  lblGesamt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lstGesamt = new QListWidget(fraErgebnis);
+  lstGesamt->setObjectName(QStringLiteral("lstGesamt"));
+  lstGesamt->setFixedSize(lstGesamt->fontMetrics().horizontalAdvance(QLatin1String(kWidestTotal)) +
+                              style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                              2 * lstGesamt->frameWidth() + 16,
+                          ListHeight(lstGesamt, kTotalRows));
+
+  auto* range_model = new DrawListModel(main_.DrawLines(), DrawListModel::Shows::kDate, this);
+  auto* range = new QGridLayout;
+  int row = 0;
+  if (!Single()) {
+    lblTreffer =
+        MakeLabel(QStringLiteral("ab:"), QStringLiteral("lblTreffer"), fraErgebnis, Qt::AlignRight);
+    cboTreffer = new QComboBox(fraErgebnis);
+    cboTreffer->setObjectName(QStringLiteral("cboTreffer"));
+    range->addWidget(lblTreffer, row, 0);
+    range->addWidget(cboTreffer, row++, 1);
+  }
+  lblVon = MakeLabel(QStringLiteral("von:"), QStringLiteral("lblVon"), fraErgebnis, Qt::AlignRight);
+  cboDatum1 = MakeDateList("cboDatum1", range_model, fraErgebnis);
+  lblBis = MakeLabel(QStringLiteral("bis:"), QStringLiteral("lblBis"), fraErgebnis, Qt::AlignRight);
+  cboDatum2 = MakeDateList("cboDatum2", range_model, fraErgebnis);
+  range->addWidget(lblVon, row, 0);
+  range->addWidget(cboDatum1, row++, 1);
+  range->addWidget(lblBis, row, 0);
+  range->addWidget(cboDatum2, row++, 1);
+  range->setRowStretch(row, 1);
+
+  lstErgebnis = new QListView(fraErgebnis);
+  lstErgebnis->setObjectName(QStringLiteral("lstErgebnis"));
+  lstErgebnis->setModel(hits_);
+  lstErgebnis->setUniformItemSizes(true);
+  lstErgebnis->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstErgebnis->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lstErgebnis->setItemDelegate(new SingleLineDelegate(lstErgebnis));
+  lstErgebnis->setFixedSize(
+      lstErgebnis->fontMetrics().horizontalAdvance(QLatin1String(kWidestHit)) +
+          style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * lstErgebnis->frameWidth() + 16,
+      ListHeight(lstErgebnis, kListRows));
+
+  lblDatei = MakeLabel(QStringLiteral("Dateiname:"), QStringLiteral("lblDatei"), fraErgebnis);
+  txtDatei = new QLineEdit(fraErgebnis);
+  txtDatei->setObjectName(QStringLiteral("txtDatei"));
+  cmdSpeichern = MakeButton(QStringLiteral("Speichern"), "cmdSpeichern", fraErgebnis);
+  cmdAnzeigen = MakeButton(QStringLiteral("Anzeigen"), "cmdAnzeigen", fraErgebnis);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(lblGesamt, 0, Qt::AlignTop);
+  top->addWidget(lstGesamt);
+  top->addSpacing(12);
+  top->addLayout(range);
+  top->addStretch(1);
+  auto* file = new QHBoxLayout;
+  file->addWidget(txtDatei, 1);
+  file->addWidget(cmdSpeichern);
+  file->addWidget(cmdAnzeigen);
+  auto* results = new QVBoxLayout(fraErgebnis);
+  results->addLayout(top);
+  results->addSpacing(6);
+  results->addWidget(BuildHeadings());
+  results->addWidget(lstErgebnis);
+  results->addSpacing(4);
+  results->addWidget(lblDatei);
+  results->addLayout(file);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(fraTippzahlen);
+  left->addWidget(fraStatistik);
+  left->addStretch(1);
+  auto* body = new QHBoxLayout;
+  body->setContentsMargins(8, 6, 8, 8);
+  body->addLayout(left);
+  body->addWidget(fraErgebnis);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(new IconStrip(this));
+  layout->addLayout(body);
+}
+
+QWidget* CheckWindow::BuildHeadings() {
+  auto* headings = new QWidget(fraErgebnis);
+  const QFontMetrics metrics = lstErgebnis->fontMetrics();
+  // Where the delegate starts the text of an entry, so each heading stands over its column.
+  const int text_start = lstErgebnis->frameWidth() +
+                         style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstErgebnis) +
+                         1;
+  const struct {
+    const char* text;
+    const char* before;
+  } columns[] = {{"Datum", ""}, {"Zahlen", kBeforeNumbers}, {"Ergebnis", kBeforeClass}};
+  for (std::size_t k = 0; k < lblSpalte.size(); ++k) {
+    auto* heading = MakeLabel(QLatin1String(columns[k].text),
+                              QStringLiteral("lblSpalte_%1").arg(k + 1), headings);
+    heading->adjustSize();
+    heading->move(text_start + metrics.horizontalAdvance(QLatin1String(columns[k].before)), 0);
+    lblSpalte[k] = heading;
+  }
+  headings->setFixedHeight(lblSpalte[0]->height());
+  return headings;
+}
+
+}  // namespace zalvero

@@ -1,0 +1,136 @@
+#include "main/tips/SystemFile.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "common/Fields.h"
+#include "common/TextFile.h"
+#include "common/Tools.h"
+#include "common/Windows1252.h"
+
+namespace zalvero {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<int, 6> kFieldPositions = {1, 4, 7, 10, 13, 16};
+constexpr int kHighQuotaLimit = 12;
+constexpr int kFavouriteLimit = 25;
+constexpr int kLowQuotaLimit = 39;
+
+template <typename List>
+NumberSet SetOf(const List& numbers) {
+  NumberSet set;
+  for (int n : numbers) set.Add(n);
+  return set;
+}
+
+std::string FoldCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+}  // namespace
+
+bool IsSystemRow(std::string_view line) {
+  return std::all_of(kFieldPositions.begin(), kFieldPositions.end(), [line](int position) {
+    return NumberSet::IsNumber(ReadField(line, position));
+  });
+}
+
+SystemDefinition ParseSystem(const std::vector<std::string>& lines) {
+  SystemDefinition system;
+  if (lines.empty()) return system;
+  system.description = DecodeWindows1252(lines.front());
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (!IsSystemRow(line)) continue;
+    SystemRow row;
+    row.text = DecodeWindows1252(line.substr(0, 17));
+    for (std::size_t k = 0; k < kFieldPositions.size(); ++k) {
+      row.positions[k] = ReadField(line, kFieldPositions[k]);
+      system.size = std::max(system.size, row.positions[k]);
+    }
+    system.rows.push_back(std::move(row));
+  }
+  return system;
+}
+
+std::optional<SystemDefinition> ReadSystemFile(const fs::path& path) {
+  const auto lines = ReadLines(path);
+  if (!lines) return std::nullopt;
+  return ParseSystem(*lines);
+}
+
+std::vector<fs::path> ListSystemFiles(const fs::path& folder) {
+  std::vector<fs::path> names;
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) return names;
+  for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) break;
+    const fs::path name = it->path().filename();
+    if (MatchesWildcard("*.txt", name.string()) && FileExists(it->path())) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end(), [](const fs::path& a, const fs::path& b) {
+    const std::string fa = FoldCase(a.string());
+    const std::string fb = FoldCase(b.string());
+    return fa != fb ? fa < fb : a.string() < b.string();
+  });
+  return names;
+}
+
+fs::path HitTableName(const fs::path& system_file) {
+  fs::path name = system_file;
+  return name.replace_extension(".htm");
+}
+
+std::vector<std::string> BuildSystemTips(const SystemDefinition& system, NumberSet marks) {
+  std::vector<std::string> tips;
+  if (system.size == 0 || marks.Count() != system.size) return tips;
+  std::vector<int> ascending;
+  marks.ForEach([&ascending](int n) { ascending.push_back(n); });
+  tips.reserve(system.rows.size());
+  for (const SystemRow& row : system.rows) {
+    std::string tip;
+    for (int position : row.positions) {
+      if (!tip.empty()) tip += ' ';
+      AppendTwoDigits(tip, ascending[static_cast<std::size_t>(position - 1)]);
+    }
+    tips.push_back(std::move(tip));
+  }
+  return tips;
+}
+
+std::vector<int> GenerateSystemNumbers(Random& random, int size, const TipOptions& options,
+                                       const FavouriteList& favourites) {
+  const NumberSet favourite_numbers = SetOf(favourites);
+  const NumberSet low_quota = SetOf(kLowQuotaNumbers);
+  std::vector<int> numbers;
+  NumberSet taken;
+  for (int p = 1; p <= std::min(size, 49); ++p) {
+    const bool refuses_low_quota = p < kLowQuotaLimit && options.high_quota;
+    std::uint64_t refused = taken.Bits();
+    if (refuses_low_quota) refused |= low_quota.Bits();
+    // Favourites left for this position; with none the redrawing below could never end.
+    const bool favourite_left = !NumberSet::FromBits(favourite_numbers.Bits() & ~refused).Empty();
+
+    int candidate = 0;
+    do {
+      if (p < kHighQuotaLimit && p < size / 2 && options.high_quota)
+        candidate = kHighQuotaNumbers[static_cast<std::size_t>(random.Next(11) - 1)];
+      else if (p < kFavouriteLimit && options.favourites && favourite_left)
+        candidate = favourites[static_cast<std::size_t>(random.Next(kFavouriteCount) - 1)];
+      else
+        candidate = random.Next(49);
+    } while (!NumberSet::IsNumber(candidate) || taken.Contains(candidate) ||
+             (refuses_low_quota && low_quota.Contains(candidate)));
+    numbers.push_back(candidate);
+    taken.Add(candidate);
+  }
+  return numbers;
+}
+
+}  // namespace zalvero

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/NumberSet.h"
+#include "common/Random.h"
+#include "main/data/Favourites.h"
+#include "main/tips/TipGeneration.h"
+
+namespace zalvero {
+
+// One row of a system: six positions 1..N among the system's numbers, and the row's first 17
+// characters as the list shows them.
+struct SystemRow {
+  std::string text;  // UTF-8
+  std::array<int, 6> positions{};
+};
+
+// A SystemDefinition as read from its file: the guarantee line, the rows in file order, and the
+// size N, the greatest position of any row (0 without rows).
+struct SystemDefinition {
+  std::string description;  // UTF-8
+  std::vector<SystemRow> rows;
+  int size = 0;
+};
+
+// A line from the second on is a row when its six fields read as numbers 1 to 49.
+bool IsSystemRow(std::string_view line);
+
+// The first line is the description, whatever it holds; rows follow, other lines are skipped.
+SystemDefinition ParseSystem(const std::vector<std::string>& lines);
+
+// Nothing when the file cannot be read.
+std::optional<SystemDefinition> ReadSystemFile(const std::filesystem::path& path);
+
+// The names of the ordinary files "*.txt" of the folder, sorted by name without regard to case.
+std::vector<std::filesystem::path> ListSystemFiles(const std::filesystem::path& folder);
+
+// The hit table of a definition file: "A.txt" gives "A.htm".
+std::filesystem::path HitTableName(const std::filesystem::path& system_file);
+
+// BuildSystemTips: each row with its positions k replaced by the k-th of the marked numbers in
+// ascending order, in the row's own order; nothing unless exactly N numbers are marked.
+std::vector<std::string> BuildSystemTips(const SystemDefinition& system, NumberSet marks);
+
+// GenerateSystemNumbers: `size` distinct numbers in drawing order. With the high-quota option the
+// positions below 12 and below size div 2 come from HighQuotaNumbers and the positions below 39
+// refuse the LowQuotaNumbers; with the favourites option the positions below 25 come from the
+// favourites. A position that no admissible favourite is left for is drawn from 1 to 49, so the
+// generation always ends.
+std::vector<int> GenerateSystemNumbers(Random& random, int size, const TipOptions& options,
+                                       const FavouriteList& favourites);
+
+}  // namespace zalvero

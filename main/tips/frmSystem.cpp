@@ -1,0 +1,274 @@
+#include "main/tips/frmSystem.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/Tools.h"
+#include "common/widgets/Centering.h"
+#include "common/widgets/IconStrip.h"
+#include "main/tips/CheckHandOver.h"
+#include "main/tips/TipListFile.h"
+
+namespace zalvero {
+
+namespace {
+
+std::filesystem::path ToPath(const QString& text) {
+  return std::filesystem::path(text.toStdU16String());
+}
+
+QString FromPath(const std::filesystem::path& path) {
+  return QString::fromStdU16String(path.u16string());
+}
+
+QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  return label;
+}
+
+QLabel* MakeValue(const QString& name, QWidget* parent, int width) {
+  auto* value = MakeLabel(QString(), name, parent);
+  value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  value->setAlignment(Qt::AlignCenter);
+  value->setFixedWidth(width);
+  return value;
+}
+
+}  // namespace
+
+frmSystem::frmSystem(frmHaupt& main, const QString& decimal_separator)
+    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      main_(main),
+      random_(main.GetPlatform().RandomSeed()) {
+  setObjectName(QStringLiteral("frmSystem"));
+  setModal(true);
+  setWindowTitle(QStringLiteral("Systemtipp - ") + main.DrawFileName() + QStringLiteral("slotto"));
+  BuildControls(decimal_separator);
+
+  connect(cboDatei, &QComboBox::activated, this, &frmSystem::LoadSystem);
+  connect(cmdGewinn, &QPushButton::clicked, this, &frmSystem::ShowHitTable);
+  connect(picTipp, &NumberGrid::Refreshed, this, &frmSystem::GridRefreshed);
+  connect(cmdGenerieren, &QPushButton::clicked, this, &frmSystem::GenerateSystemNumbers);
+  connect(cmdEinfuegen, &QPushButton::clicked, this, &frmSystem::BuildSystemTips);
+  connect(cmdLoeschen2, &QPushButton::clicked, this, [this] { picTipp->SetMarks({}); });
+  connect(cmdPruefen1, &QPushButton::clicked, this,
+          [this] { HandOverMarks(main_, this, picTipp->GridMarks()); });
+  connect(fraTippliste->cmdSpeichern, &QPushButton::clicked, this,
+          [this] { fraTippliste->SaveTipList(kSystemHeading, fraTippoptionen->Options()); });
+
+  for (const std::filesystem::path& name :
+       ListSystemFiles(ToPath(main.AppFolderPath(QStringLiteral("System")))))
+    cboDatei->addItem(FromPath(name));
+  if (cboDatei->count() > 0) {
+    cboDatei->setCurrentIndex(0);
+    LoadSystem();
+  } else {
+    picTipp->SetLimit(0);
+    picTipp->SetMarks({});
+    cmdGewinn->setEnabled(false);
+    Say([this] {
+      main_.GetPlatform().ShowInformation(
+          this, QStringLiteral("Im Ordner System wurde keine Systemdatei (*.txt) gefunden!"),
+          QStringLiteral("Datei: system\\*.txt"));
+    });
+  }
+  CenterOnOwner(this, &main);
+}
+
+void frmSystem::LoadSystem() {
+  const QString name = cboDatei->currentText();
+  system_ = SystemDefinition{};
+  picTipp->SetLimit(0);
+  cboSystem->clear();
+  const std::filesystem::path file = ToPath(main_.AppFolderPath(QStringLiteral("System/") + name));
+  const bool found = FileExists(file);
+  std::optional<SystemDefinition> read;
+  if (found) read = ReadSystemFile(file);
+  if (!read) {
+    // The marks stay; without a system they can make nothing.
+    GridRefreshed(picTipp->GridMarks());
+    const QString text = found ? QStringLiteral("Die Datei konnte nicht gelesen werden!")
+                               : QStringLiteral("Datei wurde nicht gefunden!");
+    Say([this, name, text] {
+      main_.GetPlatform().ShowError(this, text, QStringLiteral("Datei: ") + name);
+    });
+    return;
+  }
+  system_ = std::move(*read);
+  lblSystem[2]->setText(QString::fromStdString(system_.description));
+  for (const SystemRow& row : system_.rows) cboSystem->addItem(QString::fromStdString(row.text));
+  cboSystem->setCurrentIndex(cboSystem->count() > 0 ? 0 : -1);
+  lblSystem[0]->setText(QString::number(system_.size));
+  lblSystem[1]->setText(QString::number(system_.rows.size()));
+  fraTippliste->txtDatei->setText(QString::fromStdString(ProposedSystemName(
+      main_.DrawFileName().toStdString(), main_.GetPlatform().Today(), name.toStdString())));
+  picTipp->SetLimit(system_.size);
+  picTipp->SetMarks({});
+  if (system_.rows.empty())
+    Say([this, name] {
+      main_.GetPlatform().ShowInformation(
+          this, QStringLiteral("Die Systemdatei enthält keine Tippreihen!"),
+          QStringLiteral("Datei: ") + name);
+    });
+}
+
+void frmSystem::GenerateSystemNumbers() {
+  NumberSet marks;
+  for (int n : zalvero::GenerateSystemNumbers(random_, system_.size, fraTippoptionen->Options(),
+                                              main_.Tables().favourites))
+    marks.Add(n);
+  picTipp->SetMarks(marks);
+}
+
+void frmSystem::BuildSystemTips() {
+  QStringList tips;
+  for (const std::string& tip : zalvero::BuildSystemTips(system_, picTipp->GridMarks()))
+    tips << QString::fromStdString(tip);
+  fraTippliste->AddTips(tips);
+}
+
+void frmSystem::ShowHitTable() {
+  const QString table = FromPath(HitTableName(ToPath(cboDatei->currentText())));
+  main_.GetPlatform().OpenPath(this,
+                               main_.AppFolderPath(QStringLiteral("System/Tabelle/") + table));
+}
+
+void frmSystem::GridRefreshed(NumberSet marks) {
+  const bool complete = system_.size > 0 && marks.Count() == system_.size;
+  cmdEinfuegen->setEnabled(complete);
+  cmdPruefen1->setEnabled(complete);
+  cmdLoeschen2->setEnabled(!marks.Empty());
+  cmdGenerieren->setEnabled(system_.size > 0);
+  fraTippliste->cmdAnzeigen->setEnabled(false);
+}
+
+void frmSystem::Say(std::function<void()> box) {
+  if (isVisible()) {
+    box();
+    return;
+  }
+  waiting_boxes_.push_back(std::move(box));
+}
+
+void frmSystem::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (waiting_boxes_.empty()) return;
+  // After the window has been painted, so the box stands over it.
+  QTimer::singleShot(0, this, [this] {
+    std::vector<std::function<void()>> boxes;
+    boxes.swap(waiting_boxes_);
+    for (const auto& box : boxes) box();
+  });
+}
+
+void frmSystem::done(int result) {
+  main_.Tables().check_tip.clear();
+  main_.Tables().total_check_marks.Clear();
+  QDialog::done(result);
+}
+
+void frmSystem::keyPressEvent(QKeyEvent* event) {
+  // Escape would close the window and throw the tip list away; only the close box does that.
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
+
+void frmSystem::BuildControls(const QString& decimal_separator) {
+  fraTippsystem = new QGroupBox(QStringLiteral("Tippsystem"), this);
+  fraTippsystem->setObjectName(QStringLiteral("fraTippsystem"));
+  cboDatei = new QComboBox(fraTippsystem);
+  cboDatei->setObjectName(QStringLiteral("cboDatei"));
+  cboDatei->setMinimumContentsLength(22);
+  cboDatei->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cboSystem = new QComboBox(fraTippsystem);
+  cboSystem->setObjectName(QStringLiteral("cboSystem"));
+  cboSystem->setMaxVisibleItems(20);
+  cboSystem->setMinimumContentsLength(17);
+  cboSystem->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  if (auto* view = qobject_cast<QListView*>(cboSystem->view())) view->setUniformItemSizes(true);
+  const char* texts[] = {"Zahlen:", "Tippreihen:", "Garantie:"};
+  const int value_width = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16;
+  for (int k = 0; k < 3; ++k) {
+    lblSystemText[static_cast<std::size_t>(k)] = MakeLabel(
+        QLatin1String(texts[k]), QStringLiteral("lblSystemText_%1").arg(k + 1), fraTippsystem);
+    lblSystem[static_cast<std::size_t>(k)] =
+        MakeValue(QStringLiteral("lblSystem_%1").arg(k + 1), fraTippsystem, value_width);
+  }
+  QLabel* guarantee = lblSystem[2];
+  guarantee->setMinimumWidth(0);
+  guarantee->setMaximumWidth(QWIDGETSIZE_MAX);
+  guarantee->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  guarantee->setWordWrap(true);
+  guarantee->setMargin(2);
+  cmdGewinn =
+      MakeButton(QStringLiteral("Treffertabelle"), QStringLiteral("cmdGewinn"), fraTippsystem);
+
+  auto* chosen = new QHBoxLayout;
+  chosen->addWidget(cboDatei, 1);
+  chosen->addWidget(cboSystem);
+  chosen->addSpacing(8);
+  chosen->addWidget(lblSystemText[0]);
+  chosen->addWidget(lblSystem[0]);
+  chosen->addSpacing(8);
+  chosen->addWidget(lblSystemText[1]);
+  chosen->addWidget(lblSystem[1]);
+  chosen->addSpacing(8);
+  chosen->addWidget(cmdGewinn);
+  auto* promise = new QHBoxLayout;
+  promise->addWidget(lblSystemText[2]);
+  promise->addWidget(guarantee, 1);
+  auto* system = new QVBoxLayout(fraTippsystem);
+  system->addLayout(chosen);
+  system->addLayout(promise);
+
+  fraTippzahlen = new QGroupBox(QStringLiteral("Tippzahlen"), this);
+  fraTippzahlen->setObjectName(QStringLiteral("fraTippzahlen"));
+  picTipp = new NumberGrid(main_.Pictures(), 0, NumberGrid::TipLabel::kWithout, fraTippzahlen);
+  cmdGenerieren =
+      MakeButton(QStringLiteral("Generieren"), QStringLiteral("cmdGenerieren"), fraTippzahlen);
+  cmdPruefen1 = MakeButton(QStringLiteral("Prüfen"), QStringLiteral("cmdPruefen1"), fraTippzahlen);
+  cmdEinfuegen =
+      MakeButton(QStringLiteral("System erstellen"), QStringLiteral("cmdEinfuegen"), fraTippzahlen);
+  cmdEinfuegen->setMinimumHeight(2 * cmdGenerieren->sizeHint().height());
+  cmdLoeschen2 =
+      MakeButton(QStringLiteral("Löschen"), QStringLiteral("cmdLoeschen2"), fraTippzahlen);
+  auto* grid_buttons = new QVBoxLayout;
+  grid_buttons->addWidget(cmdGenerieren);
+  grid_buttons->addWidget(cmdPruefen1);
+  grid_buttons->addStretch(1);
+  grid_buttons->addWidget(BlueFrame(QStringLiteral("shpEinfuegen"), cmdEinfuegen, fraTippzahlen));
+  grid_buttons->addStretch(1);
+  grid_buttons->addWidget(cmdLoeschen2);
+  auto* numbers = new QHBoxLayout(fraTippzahlen);
+  numbers->addWidget(picTipp, 0, Qt::AlignTop);
+  numbers->addLayout(grid_buttons);
+
+  fraTippoptionen =
+      new TipOptionsFrame({false, true, false}, DefaultBankNumber(main_.Tables().statistics), this);
+  // The system tip never inserts a bank number.
+  fraTippoptionen->chkBankzahl->setEnabled(false);
+  fraTippoptionen->cboBankzahl->setEnabled(false);
+  fraTippliste = new TipListFrame(main_, TipListFrame::RemoveButton::kWithout, QString(),
+                                  decimal_separator, this);
+
+  auto* body = new QGridLayout;
+  body->setContentsMargins(8, 6, 8, 8);
+  body->addWidget(fraTippsystem, 0, 0, 1, 2);
+  body->addWidget(fraTippzahlen, 1, 0);
+  body->addWidget(fraTippoptionen, 2, 0);
+  body->addWidget(fraTippliste, 1, 1, 2, 1);
+  body->setRowStretch(3, 1);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(new IconStrip(this));
+  layout->addLayout(body);
+}
+
+}  // namespace zalvero
