@@ -4,12 +4,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-packages.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target common_bench main_bench toolkit_bench largefile_bench
+cmake --build build --target common_bench main_bench toolkit_bench largefile_bench combinations_bench \
+  checks_bench
 export QT_QPA_PLATFORM=offscreen
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 for b in build/bench/common_bench build/bench/main_bench build/bench/toolkit_bench \
-         build/bench/largefile_bench; do
+         build/bench/largefile_bench build/bench/combinations_bench build/bench/checks_bench; do
   "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
        --benchmark_format=csv 2>/dev/null | grep '_median' >>"$results"
 done
@@ -25,8 +26,14 @@ awk -F, '
       t["BM_MainWindowShown"] / t["BM_Baseline_EmptyWindowShown"]
     printf "tool analysis shown / matching loop %6.2f   (target <= 3.0)\n", \
       t["BM_AnalyseTipListShown"] / t["BM_Baseline_MatchingLoop"]
+    printf "total check shown / check loop      %6.2f   (target <= 3.0)\n", \
+      t["BM_AnalyseTotalShown"] / t["BM_Baseline_CheckLoop"]
     printf "3er guarantee check / enumeration   %6.2f   (target <= 10.0)\n", \
       t["BM_CheckThreeMatchGuarantee"] / t["BM_Baseline_EnumerateDraws"]
     printf "draw file 2M lines / 500k lines     %6.2f   (linear: about 4)\n", \
       t["BM_ReadDrawFile/2000000"] / t["BM_ReadDrawFile/500000"]
+    printf "triples shown / count and format    %6.2f   (target <= 3.0)\n", \
+      t["BM_GrastolinTriplesShown"] / t["BM_Baseline_CountAndFormat"]
+    printf "sorted QListWidget / triples shown  %6.2f   (times faster)\n", \
+      t["BM_NaiveSortedListWidget"] / t["BM_GrastolinTriplesShown"]
   }' "$results"

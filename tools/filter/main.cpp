@@ -1,15 +1,15 @@
 #include <QApplication>
 
 #include "common/widgets/Application.h"
-#include "common/widgets/PlaceholderWindow.h"
-#include "toolkit/ToolTitle.h"
-#include "tools/filter/ToolInfo.h"
+#include "common/widgets/QtPlatform.h"
+#include "tools/filter/frmHaupt.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   zalvero::SetUpApplication(app);
-  zalvero::PlaceholderWindow window(
-      QString::fromStdString(zalvero::ToolTitle(zalvero::kToolName, zalvero::kToolVersion)));
-  window.show();
+  zalvero::QtPlatform platform;
+  zalvero::frmHaupt window(platform);
+  window.StartUp();
+  window.ShowAndOpen();
   return app.exec();
 }

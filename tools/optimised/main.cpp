@@ -1,15 +1,15 @@
 #include <QApplication>
 
 #include "common/widgets/Application.h"
-#include "common/widgets/PlaceholderWindow.h"
-#include "toolkit/ToolTitle.h"
-#include "tools/optimised/ToolInfo.h"
+#include "common/widgets/QtPlatform.h"
+#include "tools/optimised/frmTool.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   zalvero::SetUpApplication(app);
-  zalvero::PlaceholderWindow window(
-      QString::fromStdString(zalvero::ToolTitle(zalvero::kToolName, zalvero::kToolVersion)));
+  zalvero::QtPlatform platform;
+  zalvero::frmTool window(platform);
+  if (!window.StartUp()) return 0;
   window.show();
   return app.exec();
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QListView;
+class QPushButton;
+class QRadioButton;
+
+namespace zalvero {
+
+class CombinationListModel;
+class Platform;
+class ToolDrawRange;
+
+// Grastolin's window: how often pairs or triples of numbers were drawn together in a range of draws,
+// listed by their numbers and by their counts.
+class frmTool : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmTool(Platform& platform);
+
+  // Loads "Samstag", chooses "52" weeks, centres the window and sets its caption. False when the tool
+  // had to end because the draw file is missing.
+  bool StartUp();
+
+  // The Click of cmdBerechnen.
+  void Calculate();
+
+  QGroupBox* fraDatenbank;
+  QComboBox* cboDatei;
+  QComboBox* cboZiehungen;
+  QComboBox* cboDatum1;
+  QComboBox* cboDatum2;
+  QPushButton* cmdBerechnen;
+  QGroupBox* fraErgebnis;
+  QListView* lstDreier;
+  QListView* lstDreierSort;
+  QGroupBox* fraOptionen;
+  std::array<QRadioButton*, 2> optCheck{};  // optCheck[0] is entry 1, pairs
+  QCheckBox* chkNull;
+  QCheckBox* chkWochen;
+  QComboBox* cboWochen;
+
+ private:
+  // Every change of draw file, range or option: the lists no longer belong to the settings shown.
+  void SettingsChanged();
+  void ChooseWeeks();
+
+  Platform& platform_;
+  ToolDrawRange* range_;
+  CombinationListModel* by_numbers_;
+  CombinationListModel* by_count_;
+};
+
+}  // namespace zalvero

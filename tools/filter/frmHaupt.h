@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "toolkit/widgets/frmDatei.h"
+#include "tools/filter/TipFilters.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QRadioButton;
+
+namespace zalvero {
+
+class LinesModel;
+class Platform;
+
+// Plovenna's window: the tips of a tip-list file thinned out by six filters, and what is left saved as
+// a new tip-list file.
+class frmHaupt : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Without a picker the window uses frmDatei.
+  explicit frmHaupt(Platform& platform, FilePicker picker = {});
+
+  // Centres the window, sets its caption, the sum bounds and the proposed file name.
+  void StartUp();
+  // Shows the window and opens the file picker over it at once.
+  void ShowAndOpen();
+
+  // The Click of cmdOeffnen: the tips of the chosen file replace the list.
+  void OpenTipList();
+  // The Clicks of the six "Filtern" buttons.
+  void FilterSum();
+  void FilterHighLow();
+  void FilterEvenOdd();
+  void FilterExternalInternal();
+  void FilterDecades();
+  void FilterNeighbours();
+  // The Click of cmdSpeichern and of cmdAnzeigen.
+  void Save();
+  void ShowResult();
+
+  const std::vector<std::string>& Tips() const { return tips_; }
+
+  QGroupBox* fraSumme;
+  QComboBox* cboSumme1;
+  QComboBox* cboSumme2;
+  QPushButton* cmdSumme;
+  QGroupBox* fraHochTief;
+  std::array<QCheckBox*, 7> chkHT{};  // chkHT[k]: k high numbers
+  QPushButton* cmdHT;
+  QGroupBox* fraGeradeUngerade;
+  std::array<QCheckBox*, 7> chkGU{};
+  QPushButton* cmdGU;
+  QGroupBox* fraExternIntern;
+  std::array<QCheckBox*, 7> chkEI{};  // chkEI[k]: k internal numbers
+  QPushButton* cmdEI;
+  QGroupBox* fraTippliste;
+  QLabel* lblZaehler;
+  QListView* lstTippliste;
+  QPushButton* cmdOeffnen;
+  QLineEdit* txtDatei;
+  QPushButton* cmdSpeichern;
+  QPushButton* cmdAnzeigen;
+  QGroupBox* fraDekaden;
+  std::array<QCheckBox*, 10> chkDekaden{};  // chkDekaden[b - 1] is box b
+  QPushButton* cmdDekaden;
+  QGroupBox* fraNachbarn;
+  std::array<QRadioButton*, 5> optNachbarn{};  // optNachbarn[k - 2]: runs of k
+  QPushButton* cmdNachbarn;
+
+ private:
+  QGroupBox* MakeSplitFrame(QWidget* parent, const char* name, const QString& title, const char* box_name,
+                            const char* button_name, std::array<QCheckBox*, 7>& boxes, QPushButton*& button);
+  void FilterSplit(SplitKey key, const std::array<QCheckBox*, 7>& boxes, const QGroupBox* frame);
+  // One filter run: the caught tips leave the list, the counter follows, the count is reported.
+  void RunFilter(const TipFilter& filter, const QGroupBox* frame);
+  void UpdateCounter();
+
+  Platform& platform_;
+  FilePicker picker_;
+  std::vector<std::string> tips_;
+  LinesModel* tip_model_;
+};
+
+}  // namespace zalvero

@@ -1,0 +1,219 @@
+#include "tools/hitcheck/frmHaupt.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/widgets/NumberGrid.h"
+#include "common/widgets/Platform.h"
+#include "toolkit/ToolTitle.h"
+#include "toolkit/widgets/LinesModel.h"
+#include "toolkit/widgets/ToolControls.h"
+#include "toolkit/widgets/ToolTipAnalysis.h"
+#include "tools/hitcheck/HitCheck.h"
+#include "tools/hitcheck/ToolInfo.h"
+
+namespace zalvero {
+
+namespace {
+
+constexpr const char* kCounterPattern = "0.00";
+constexpr int kTipRowsShown = 16;
+constexpr int kTipSize = 6;
+constexpr int kDefaultMinimum = 3;
+// The widest usual entry of lstErgebnis, and where its result starts.
+constexpr const char* kWidestHit = "00 00 00 00 00 00  5er + Zz (12345)";
+constexpr const char* kHitResultStart = "00 00 00 00 00 00  ";
+
+QString Title() { return QString::fromStdString(ToolTitle(kToolName, kToolVersion)); }
+
+QListView* MakeResultList(QWidget* parent, const char* name) {
+  auto* list = new QListView(parent);
+  list->setObjectName(name);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setUniformItemSizes(true);
+  return list;
+}
+
+int ListHeight(const QListView* list, int rows) {
+  return rows * (QFontMetrics(list->font()).height() + 2) + 2 * list->frameWidth() + 2;
+}
+
+NumberSet AllNumbersBut(int hidden) {
+  NumberSet numbers;
+  for (int n = 1; n <= 49; ++n)
+    if (n != hidden) numbers.Add(n);
+  return numbers;
+}
+
+void SelectLast(QListView* list) {
+  const int rows = list->model()->rowCount();
+  if (rows == 0) return;
+  const QModelIndex last = list->model()->index(rows - 1, 0);
+  list->setCurrentIndex(last);
+  list->scrollTo(last);
+}
+
+}  // namespace
+
+frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_picker)
+    : platform_(platform), file_picker_(std::move(file_picker)), draw_picker_(std::move(draw_picker)) {
+  if (!file_picker_) file_picker_ = [this](QWidget* owner) { return PickTipListFile(platform_, owner); };
+  if (!draw_picker_) draw_picker_ = [this](QWidget* owner) { return PickDraw(platform_, owner); };
+  QWidget* area = SetUpToolWindow(this, "frmHaupt");
+  auto* columns = new QHBoxLayout(area);
+  columns->setContentsMargins(8, 8, 8, 8);
+  columns->setSpacing(8);
+
+  fraTippliste = MakeFrame(area, "fraTippliste", "Tippliste");
+  lblZaehler = MakeTipCounter(fraTippliste);
+  lstTippliste = MakeTipList(fraTippliste, kTipRowsShown);
+  cmdOeffnen = MakeButton(fraTippliste, "cmdOeffnen", "Öffnen");
+  cmdAnalyse = MakeAnalyseButton(fraTippliste);
+  auto* tips = new QVBoxLayout(fraTippliste);
+  tips->addWidget(lblZaehler);
+  tips->addWidget(lstTippliste, 1);
+  tips->addWidget(cmdOeffnen);
+  tips->addWidget(cmdAnalyse);
+
+  fraTipp = MakeFrame(area, "fraTipp", "Ziehung");
+  cmdDatenbank = MakeButton(fraTipp, "cmdDatenbank", "aus Datenbank holen...");
+  picTipp = new NumberGrid(imgZahl_, kTipSize, NumberGrid::TipLabel::kWithout, fraTipp);
+  cboZusatzzahl = new QComboBox(fraTipp);
+  cboZusatzzahl->setObjectName("cboZusatzzahl");
+  auto* draw = new QGridLayout(fraTipp);
+  draw->addWidget(cmdDatenbank, 0, 0, 1, 2);
+  draw->addWidget(picTipp, 1, 0, 1, 2, Qt::AlignHCenter);
+  draw->addWidget(MakeLabel(fraTipp, "Zusatzzahl:"), 2, 0);
+  draw->addWidget(cboZusatzzahl, 2, 1, Qt::AlignLeft);
+  draw->setRowStretch(3, 1);
+
+  fraTrefferliste = MakeFrame(area, "fraTrefferliste", "Trefferliste");
+  lstGesamt = MakeResultList(fraTrefferliste, "lstGesamt");
+  lstGesamt->setFixedHeight(ListHeight(lstGesamt, 6));
+  cboTreffer = new QComboBox(fraTrefferliste);
+  cboTreffer->setObjectName("cboTreffer");
+  lstErgebnis = MakeResultList(fraTrefferliste, "lstErgebnis");
+  const QFontMetrics metrics(lstErgebnis->font());
+  const int indent = lstErgebnis->frameWidth() + 4;
+  lstErgebnis->setMinimumWidth(indent + metrics.horizontalAdvance(kWidestHit) + 8 +
+                               lstErgebnis->verticalScrollBar()->sizeHint().width());
+  auto* headings = new QHBoxLayout;
+  headings->setContentsMargins(indent, 0, 0, 0);
+  headings->setSpacing(0);
+  QLabel* numbers_heading = MakeLabel(fraTrefferliste, "Zahlen");
+  numbers_heading->setFixedWidth(metrics.horizontalAdvance(kHitResultStart));
+  headings->addWidget(numbers_heading);
+  headings->addWidget(MakeLabel(fraTrefferliste, "Ergebnis (Tipp)"), 1);
+  auto* hits = new QGridLayout(fraTrefferliste);
+  hits->addWidget(MakeLabel(fraTrefferliste, "Gesamt:"), 0, 0, 1, 2);
+  hits->addWidget(lstGesamt, 1, 0, 1, 2);
+  hits->addWidget(MakeLabel(fraTrefferliste, "ab:"), 2, 0);
+  hits->addWidget(cboTreffer, 2, 1, Qt::AlignLeft);
+  hits->addLayout(headings, 3, 0, 1, 2);
+  hits->addWidget(lstErgebnis, 4, 0, 1, 2);
+  hits->setColumnStretch(1, 1);
+  hits->setRowStretch(4, 1);
+
+  columns->addWidget(fraTippliste);
+  columns->addWidget(fraTipp);
+  columns->addWidget(fraTrefferliste, 1);
+
+  tip_model_ = new LinesModel(tips_, LinesModel::kWhole, this);
+  hits_model_ = new LinesModel(hits_, LinesModel::kWhole, this);
+  totals_model_ = new LinesModel(totals_, LinesModel::kWhole, this);
+  lstTippliste->setModel(tip_model_);
+  lstErgebnis->setModel(hits_model_);
+  lstGesamt->setModel(totals_model_);
+
+  connect(picTipp, &NumberGrid::Refreshed, this, [this](NumberSet marks) {
+    ClearResults();
+    cmdAnalyse->setEnabled(marks.Count() == kTipSize);
+  });
+  connect(cboZusatzzahl, &QComboBox::activated, this, &frmHaupt::ChooseBonus);
+  connect(cboTreffer, &QComboBox::activated, this, &frmHaupt::ClearResults);
+  connect(cmdOeffnen, &QPushButton::clicked, this, &frmHaupt::OpenTipList);
+  connect(cmdDatenbank, &QPushButton::clicked, this, &frmHaupt::TakeDraw);
+  connect(cmdAnalyse, &QPushButton::clicked, this, &frmHaupt::Analyse);
+}
+
+void frmHaupt::StartUp() {
+  picTipp->SetMarks({});
+  for (int n = 1; n <= 49; ++n) cboZusatzzahl->addItem(QString("%1").arg(n, 2, 10, QChar('0')));
+  cboZusatzzahl->setCurrentIndex(0);
+  ChooseBonus();
+  for (int h = 1; h <= kTipSize; ++h) cboTreffer->addItem(QString("%1er").arg(h));
+  cboTreffer->setCurrentIndex(kDefaultMinimum - 1);
+  FinishToolWindow(this, Title());
+}
+
+void frmHaupt::ShowAndOpen() {
+  show();
+  // Once the window is on the screen, so that the picker opens over it.
+  QTimer::singleShot(0, this, &frmHaupt::OpenTipList);
+}
+
+int frmHaupt::Bonus() const { return cboZusatzzahl->currentIndex() + 1; }
+
+void frmHaupt::OpenTipList() {
+  const QString path = file_picker_(this);
+  if (path.isEmpty()) return;
+  std::optional<std::vector<std::string>> tips = ReadPickedTipList(platform_, this, path);
+  if (!tips) return;
+  tip_model_->BeginReset();
+  tips_ = std::move(*tips);
+  tip_model_->EndReset();
+  if (!tips_.empty())
+    lstTippliste->setCurrentIndex(tip_model_->index(0, 0));
+  else
+    platform_.ShowInformation(this, "Die Datei enthält keine prüfbaren Tippreihen!", "Information");
+  UpdateTipCounter(lblZaehler, static_cast<std::int64_t>(tips_.size()), kCounterPattern);
+  ClearResults();
+}
+
+void frmHaupt::ChooseBonus() {
+  ClearResults();
+  NumberSet marks = picTipp->GridMarks();
+  marks.Remove(Bonus());
+  picTipp->SetMarks(marks);
+  picTipp->SetReactingNumbers(AllNumbersBut(Bonus()));
+}
+
+void frmHaupt::TakeDraw() {
+  const std::string line = draw_picker_(this);
+  if (line.empty()) return;
+  const DrawMarks draw = ReadDrawMarks(line);
+  picTipp->SetMarks({});
+  // A draw from before the bonus number existed leaves the list without a choice.
+  cboZusatzzahl->setCurrentIndex(draw.bonus - 1);
+  ChooseBonus();
+  picTipp->SetMarks(draw.marks);
+}
+
+void frmHaupt::Analyse() {
+  if (picTipp->GridMarks().Count() != kTipSize) return;
+  HitCheckResult result = CheckTips(tips_, picTipp->GridMarks(), Bonus(), cboTreffer->currentIndex() + 1);
+  ShowResults(std::move(result.hits), std::move(result.totals));
+  SelectLast(lstErgebnis);
+  SelectLast(lstGesamt);
+}
+
+void frmHaupt::ClearResults() { ShowResults({}, {}); }
+
+void frmHaupt::ShowResults(std::vector<std::string> hits, std::vector<std::string> totals) {
+  hits_model_->BeginReset();
+  totals_model_->BeginReset();
+  hits_ = std::move(hits);
+  totals_ = std::move(totals);
+  hits_model_->EndReset();
+  totals_model_->EndReset();
+}
+
+}  // namespace zalvero

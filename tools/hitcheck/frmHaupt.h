@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+#include <vector>
+
+#include "common/widgets/NumberPictures.h"
+#include "toolkit/widgets/frmDatei.h"
+#include "tools/hitcheck/frmDatenbank.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListView;
+class QPushButton;
+
+namespace zalvero {
+
+class LinesModel;
+class NumberGrid;
+class Platform;
+
+// Morquell's window: every tip of a tip-list file checked against one draw, marked on the grid or
+// taken from a draw file.
+class frmHaupt : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Without pickers the window uses frmDatei and frmDatenbank.
+  frmHaupt(Platform& platform, FilePicker file_picker = {}, DrawPicker draw_picker = {});
+
+  // Centres the window, sets its caption, fills the bonus and "ab:" lists with "01" and "3er" chosen.
+  void StartUp();
+  // Shows the window and opens the file picker over it at once.
+  void ShowAndOpen();
+
+  // The Click of cmdOeffnen: the tips of the chosen file replace the list.
+  void OpenTipList();
+  // The Click of cmdDatenbank: six numbers and the bonus number of a chosen draw in one step.
+  void TakeDraw();
+  // The Click of cmdAnalyse.
+  void Analyse();
+
+  // The bonus number chosen in cboZusatzzahl, 0 when none is.
+  int Bonus() const;
+
+  QGroupBox* fraTippliste;
+  QLabel* lblZaehler;
+  QListView* lstTippliste;
+  QPushButton* cmdOeffnen;
+  QPushButton* cmdAnalyse;
+  QGroupBox* fraTipp;
+  QPushButton* cmdDatenbank;
+  NumberGrid* picTipp;
+  QComboBox* cboZusatzzahl;
+  QGroupBox* fraTrefferliste;
+  QListView* lstGesamt;
+  QComboBox* cboTreffer;
+  QListView* lstErgebnis;
+
+ private:
+  // The Click of cboZusatzzahl: the bonus number cannot be marked, so its cell is hidden.
+  void ChooseBonus();
+  void ClearResults();
+  void ShowResults(std::vector<std::string> hits, std::vector<std::string> totals);
+
+  Platform& platform_;
+  FilePicker file_picker_;
+  DrawPicker draw_picker_;
+  NumberPictures imgZahl_;
+  std::vector<std::string> tips_;
+  std::vector<std::string> hits_;
+  std::vector<std::string> totals_;
+  LinesModel* tip_model_;
+  LinesModel* hits_model_;
+  LinesModel* totals_model_;
+};
+
+}  // namespace zalvero

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/hitcheck/HitCheck.h"
+
+namespace zalvero {
+namespace {
+
+NumberSet Numbers(std::initializer_list<int> numbers) {
+  NumberSet set;
+  for (int n : numbers) set.Add(n);
+  return set;
+}
+
+const NumberSet kDrawn = Numbers({3, 12, 25, 31, 40, 44});
+
+TEST(HitCheckTest, TipsReachingTheMinimumAreListedAndTotalledByClass) {
+  const struct {
+    const char* name;
+    std::vector<std::string> tips;
+    int bonus;
+    int minimum;
+    std::vector<std::string> hits;
+    std::vector<std::string> totals;
+  } cases[] = {
+      {"3er with bonus, under its position",
+       {"01 02 04 05 06 07", "03 12 25 33 41 47"},
+       47,
+       3,
+       {"03 12 25 33 41 47  3er + Zz (2)"},
+       {"0001 mal 3er + Zz"}},
+      {"below the minimum nothing, also with the bonus",
+       {"03 12 20 21 22 47"},
+       47,
+       3,
+       {"keine Treffer"},
+       {"keine Treffer"}},
+      {"from 1er on, the bonus counts also for one match",
+       {"03 20 21 22 23 47", "03 12 20 21 22 23", "01 02 04 05 06 07"},
+       47,
+       1,
+       {"03 20 21 22 23 47  1er + Zz (1)", "03 12 20 21 22 23  2er (2)"},
+       {"0001 mal 1er + Zz", "0001 mal 2er"}},
+      {"totals in class order, whatever the order of the tips",
+       {"03 12 25 31 40 44", "03 12 25 31 40 47", "03 12 25 31 01 02", "03 12 25 31 01 47"},
+       47,
+       4,
+       {"03 12 25 31 40 44  6er (1)", "03 12 25 31 40 47  5er + Zz (2)", "03 12 25 31 01 02  4er (3)",
+        "03 12 25 31 01 47  4er + Zz (4)"},
+       {"0001 mal 4er", "0001 mal 4er + Zz", "0001 mal 5er + Zz", "0001 mal 6er"}},
+      {"a draw without bonus number counts none",
+       {"03 12 25 33 41 47"},
+       0,
+       3,
+       {"03 12 25 33 41 47  3er (1)"},
+       {"0001 mal 3er"}},
+      {"a number written twice matches once",
+       {"03 03 03 12 12 25"},
+       0,
+       3,
+       {"03 03 03 12 12 25  3er (1)"},
+       {"0001 mal 3er"}},
+      {"text after the tip is not shown",
+       {"03 12 25 33 41 47  alt"},
+       0,
+       3,
+       {"03 12 25 33 41 47  3er (1)"},
+       {"0001 mal 3er"}},
+      {"an empty list", {}, 47, 1, {"keine Treffer"}, {"keine Treffer"}},
+  };
+  for (const auto& c : cases) {
+    const HitCheckResult result = CheckTips(c.tips, kDrawn, c.bonus, c.minimum);
+    EXPECT_EQ(result.hits, c.hits) << c.name;
+    EXPECT_EQ(result.totals, c.totals) << c.name;
+  }
+}
+
+TEST(HitCheckTest, CountsWidenBeyondTheirFourDigits) {
+  const struct {
+    std::size_t tips;
+    const char* total;
+  } cases[] = {{13, "0013 mal 3er"}, {12345, "12345 mal 3er"}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> tips(c.tips, "03 12 25 01 02 05");
+    const HitCheckResult result = CheckTips(tips, kDrawn, 47, 3);
+    EXPECT_EQ(result.totals, std::vector<std::string>{c.total});
+    EXPECT_EQ(result.hits.size(), c.tips);
+    EXPECT_EQ(result.hits.back(), "03 12 25 01 02 05  3er (" + std::to_string(c.tips) + ")");
+    EXPECT_EQ(result.counters[4], c.tips);
+  }
+}
+
+TEST(HitCheckTest, DrawLinesGiveSixMarksAndTheBonus) {
+  const struct {
+    const char* name;
+    const char* line;
+    NumberSet marks;
+    int bonus;
+  } cases[] = {
+      {"a whole draw", "15.03.2008  03 12 25 31 40 44 / 47", kDrawn, 47},
+      {"before the bonus number existed", "09.10.1955  03 12 25 31 40 44 /   ", kDrawn, 0},
+      {"a damaged line naming its bonus among the six", "15.03.2008  03 12 25 31 40 44 / 44",
+       Numbers({3, 12, 25, 31, 40}), 44},
+  };
+  for (const auto& c : cases) {
+    const DrawMarks draw = ReadDrawMarks(c.line);
+    EXPECT_EQ(draw.marks, c.marks) << c.name;
+    EXPECT_EQ(draw.bonus, c.bonus) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace zalvero
