@@ -43,15 +43,18 @@ SaveResult ToolTipListSaving::SaveToolTipList(const QString& heading) {
 }
 
 void ToolTipListSaving::ShowToolTipList() {
-  const QString name = controls_.txtDatei->text();
+  if (ShowTextFile(platform_, window_, controls_.txtDatei->text())) controls_.cmdAnzeigen->setEnabled(false);
+}
+
+bool ShowTextFile(Platform& platform, QWidget* window, const QString& name) {
   // The name may have been edited since saving; it still only opens files inside Text.
   if (!IsPlainFileName(name.toStdString())) {
-    platform_.ShowError(window_, "Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!",
-                        FileBoxTitle(name));
-    return;
+    platform.ShowError(window, "Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!",
+                       FileBoxTitle(name));
+    return false;
   }
-  platform_.OpenPath(window_, QDir(TextFolder(platform_)).filePath(name));
-  controls_.cmdAnzeigen->setEnabled(false);
+  platform.OpenPath(window, QDir(TextFolder(platform)).filePath(name));
+  return true;
 }
 
 }  // namespace zalvero

@@ -1,6 +1,7 @@
 #include "toolkit/widgets/frmDatei.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include "common/widgets/Centering.h"
 #include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
+#include "common/widgets/SaveFile.h"
+#include "toolkit/ToolTipListFile.h"
 #include "toolkit/widgets/ToolPaths.h"
 
 namespace zalvero {
@@ -70,6 +73,13 @@ QString PickTipListFile(Platform& platform, QWidget* owner) {
   frmDatei picker(platform, owner);
   picker.exec();
   return picker.Result();
+}
+
+std::optional<std::vector<std::string>> ReadPickedTipList(Platform& platform, QWidget* owner, const QString& path) {
+  std::optional<std::vector<std::string>> tips = ReadTipListFile(ToFilePath(path));
+  if (!tips)
+    platform.ShowError(owner, "Die Datei konnte nicht gelesen werden!", FileBoxTitle(QFileInfo(path).fileName()));
+  return tips;
 }
 
 }  // namespace zalvero

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <QDialog>
 #include <QString>
 
@@ -36,5 +41,12 @@ class frmDatei : public QDialog {
 // Shows the picker modally over `owner` and hands back its result: the full path of the chosen
 // file, or an empty text when the user closed it without choosing.
 QString PickTipListFile(Platform& platform, QWidget* owner);
+
+// The picker as a window calls it; tests put a stand-in in its place.
+using FilePicker = std::function<QString(QWidget* owner)>;
+
+// The tips of the chosen file (ReadTipListFile). A file that cannot be read gives an error box over
+// `owner` and nothing, so the caller keeps the tips it shows.
+std::optional<std::vector<std::string>> ReadPickedTipList(Platform& platform, QWidget* owner, const QString& path);
 
 }  // namespace zalvero
