@@ -47,19 +47,20 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
     std::size_t end = bytes.find('\n', start);
     const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
     if (end == std::string_view::npos) end = bytes.size();
-    if (end > start && bytes[end - 1] == '\r') --end;
+    while (end > start && bytes[end - 1] == '\r') --end;
     lines.emplace_back(bytes.substr(start, end - start));
     start = next;
   }
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadKeptLines(const fs::path& path, LineFilter keep) {
+std::optional<std::vector<std::string>> ReadKeptLines(const fs::path& path,
+                                                      const LineFilter& keep) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<std::string> lines;
-  const auto take = [&lines, keep](std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const auto take = [&lines, &keep](std::string_view line) {
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (keep(line)) lines.emplace_back(line);
   };
   std::string carried;  // the start of a line that runs on into the next buffer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,17 +9,18 @@
 
 namespace zalvero {
 
-// Lines of a text file as raw bytes (Windows-1252 for files of the suite), split at LF with a CR
-// before it removed, so CR LF and LF files read alike. A final line break adds no empty line.
-// Nothing when the file cannot be opened.
+// Lines of a text file as raw bytes (Windows-1252 for files of the suite), split at LF. The CRs
+// before a line break or the end of the file belong to it, so CR LF, LF and CR CR LF files read
+// alike, and a line appended after a final CR leaves the line before it as it was read. A final
+// line break adds no empty line. Nothing when the file cannot be opened.
 std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path);
 std::vector<std::string> SplitLines(std::string_view bytes);
 
 // Only the lines `keep` accepts, split as above and read piece by piece: a huge file of lines the
 // reader skips (blank lines, junk) costs no memory.
-using LineFilter = bool (*)(std::string_view line);
+using LineFilter = std::function<bool(std::string_view line)>;
 std::optional<std::vector<std::string>> ReadKeptLines(const std::filesystem::path& path,
-                                                      LineFilter keep);
+                                                      const LineFilter& keep);
 
 // The whole file as bytes; nothing when it cannot be read.
 std::optional<std::string> ReadBytes(const std::filesystem::path& path);
@@ -29,7 +31,9 @@ enum class FinalLineBreak { kWithout, kWith };
 std::string EncodeLines(const std::vector<std::string>& lines, FinalLineBreak final_break);
 
 // Writes the bytes into a temporary file beside the target and renames it over the target, so a
-// failure at any point leaves the old file as it was. False when anything failed.
+// failure at any point leaves the old file as it was and no temporary file behind. False when
+// anything failed; a read-only file or folder and a missing folder fail. Tests can make it fail at
+// each step (WriteFaults.h).
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Encodes and replaces in one step.

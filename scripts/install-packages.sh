@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, asking nothing; updates the package lists only
-# when something is missing.
+# Installs the Debian packages the build needs (with --fuzz also those of the fuzzers), asking
+# nothing; updates the package lists only when something is missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config
           qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev)
+# ./fuzz.sh needs clang and its libFuzzer runtime as well.
+if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

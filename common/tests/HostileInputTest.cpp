@@ -1,62 +1,31 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
-
-#if defined(__linux__)
-#include <sys/resource.h>
-#endif
 
 #include "common/Draw.h"
 #include "common/FileNames.h"
 #include "common/TextFile.h"
 #include "common/Tip.h"
+#include "common/testing/LargeFiles.h"
 #include "common/testing/TempFolder.h"
 
 namespace zalvero {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::kMegabyte;
+using testing::PeakMemory;
 using testing::TempFolder;
+using testing::WriteRepeated;
 
-constexpr std::size_t kMegabyte = 1 << 20;
 constexpr char kDrawLine[] = "09.10.1955  03 12 13 16 23 41 / 00";
 
-// Writes `repeat` copies of `piece` without holding the file in memory.
-void WriteRepeated(const fs::path& file, std::string_view head, std::string_view piece,
-                   std::size_t repeat, std::string_view tail) {
-  std::ofstream out(file, std::ios::binary);
-  out << head;
-  const std::size_t per_block = std::max<std::size_t>(1, kMegabyte / piece.size());
-  std::string block;
-  for (std::size_t k = 0; k < per_block; ++k) block += piece;
-  for (std::size_t done = 0; done < repeat; done += per_block) {
-    const std::size_t copies = std::min(per_block, repeat - done);
-    out.write(block.data(), static_cast<std::streamsize>(copies * piece.size()));
-  }
-  out << tail;
-}
-
-// The peak memory of this process so far in bytes, when the platform tells it and no sanitizer
-// inflates it with shadow memory and quarantined blocks.
-std::optional<std::size_t> PeakMemory() {
-#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
-#else
-  return std::nullopt;
-#endif
-}
-
 void ExpectPeakGrewAtMost(std::optional<std::size_t> before, std::size_t bound) {
-  const std::optional<std::size_t> after = PeakMemory();
-  if (before && after) {
-    EXPECT_LE(*after - *before, bound);
+  if (const auto growth = testing::PeakGrowthSince(before)) {
+    EXPECT_LE(*growth, bound);
   }
 }
 
@@ -69,6 +38,7 @@ TEST(HostileInputTest, LinesAcrossTheReadBufferReadAsWhenSplitWhole) {
   } cases[] = {
       {"CR last byte of a piece, LF first of the next", kBuffer - 2, "\r\n"},
       {"LF last byte of a piece", kBuffer - 1, "\n"},
+      {"CR CR LF across two pieces", kBuffer - 1, "\r\r\n"},
       {"draw line starts a piece", kBuffer - 2, "\n\n"},
       {"line longer than two pieces", 2 * kBuffer + 7, "\r\n"},
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "common/Fields.h"
 #include "common/TextFile.h"
@@ -59,7 +60,11 @@ SystemDefinition ParseSystem(const std::vector<std::string>& lines) {
 }
 
 std::optional<SystemDefinition> ReadSystemFile(const fs::path& path) {
-  const auto lines = ReadLines(path);
+  // Only the description and the rows are kept: a huge file of other lines costs no memory.
+  bool first = true;
+  const auto lines = ReadKeptLines(path, [&first](std::string_view line) {
+    return std::exchange(first, false) || IsSystemRow(line);
+  });
   if (!lines) return std::nullopt;
   return ParseSystem(*lines);
 }

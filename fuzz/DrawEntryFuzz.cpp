@@ -1,0 +1,58 @@
+// Entering a draw into a draw file of any bytes. The input's first line holds the seven typed
+// fields, the rest is the file. A checked entry becomes one 34-character line a week after the
+// newest draw; appending it keeps every byte of the file and adds exactly that draw.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Date.h"
+#include "common/Draw.h"
+#include "common/Fields.h"
+#include "fuzz/FuzzSupport.h"
+#include "main/data/DrawEntry.h"
+
+using namespace zalvero;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::size_t lf = input.find('\n');
+  std::string_view typed = input.substr(0, lf);
+  const std::string_view old_bytes = lf == std::string_view::npos ? "" : input.substr(lf + 1);
+
+  std::array<std::int64_t, 7> fields{};
+  for (std::int64_t& field : fields) {
+    const std::size_t blank = typed.find(' ');
+    field = ReadNumber(typed.substr(0, blank));
+    typed.remove_prefix(blank == std::string_view::npos ? typed.size() : blank + 1);
+  }
+
+  const auto file = fuzz::ScratchFile("Samstag.txt", old_bytes);
+  const auto old_draws = ReadDrawFile(file);
+  FUZZ_CHECK(old_draws.has_value());
+  if (old_draws->empty()) return 0;
+  const auto date = NextDrawDate(old_draws->back().substr(0, 10));
+  if (!date) return 0;
+  const auto parsed = ParseDate(*date);
+  FUZZ_CHECK(date->size() == 10 && parsed && FormatDotted(*parsed) == *date);
+
+  const EntryCheck check = CheckEntry(fields);
+  if (check.problem != EntryProblem::kNone) {
+    FUZZ_CHECK(check.field >= 1 && check.field <= 7);
+    return 0;
+  }
+  const Draw draw = MakeEntryDraw(*date, fields);
+  FUZZ_CHECK(std::is_sorted(draw.numbers.begin(), draw.numbers.end()));
+  const std::string line = WriteDrawLine(draw);
+  FUZZ_CHECK(line.size() == kDrawLineLength && ReadDrawLine(line) == draw);
+
+  FUZZ_CHECK(AppendToDrawFile(file, line));
+  FUZZ_CHECK(fuzz::ReadScratch(file) == std::string(old_bytes) + "\r\n" + line);
+  std::vector<std::string> expected = *old_draws;
+  if (IsTakenDrawLine(line)) expected.push_back(line);
+  FUZZ_CHECK(ReadDrawFile(file) == expected);
+  return 0;
+}
