@@ -1,6 +1,8 @@
 #include "main/export/ExportWindowParts.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/Windows1252.h"
+#include "common/widgets/IconStrip.h"
 #include "main/data/Chart.h"
 #include "main/mainwindow/DrawListModel.h"
 #include "main/mainwindow/frmHaupt.h"
@@ -170,6 +173,20 @@ std::string DateAt(const frmHaupt& main, int index) {
 
 std::filesystem::path AppFilePath(const frmHaupt& main, const QString& relative) {
   return std::filesystem::path(main.AppFolderPath(relative).toStdU16String());
+}
+
+void LayOutExportDialog(QDialog* dialog, QWidget* statistic_frame, QWidget* draws_frame) {
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(8, 6, 8, 8);
+  body->setSpacing(8);
+  body->addWidget(statistic_frame);
+  body->addWidget(draws_frame);
+  auto* layout = new QHBoxLayout(dialog);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(new IconStrip(dialog));
+  layout->addLayout(body);
 }
 
 }  // namespace zalvero::export_parts

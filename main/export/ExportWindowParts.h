@@ -18,6 +18,8 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+class QDialog;
+
 namespace zalvero {
 
 class frmHaupt;
@@ -36,6 +38,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);
 // A box whose border is drawn in `border`, around the widgets a layout puts into it.
 QFrame* MakeFramedBox(QWidget* parent, const char* name, const QColor& border);
 QFrame* MakeVerticalLine(QWidget* parent);
+
+// Both export dialogs: the icon strip on the left, the statistics frame above the draws frame.
+void LayOutExportDialog(QDialog* dialog, QWidget* statistic_frame, QWidget* draws_frame);
 
 // The main window's start and end date in bold, with the note that the range is chosen there.
 QFrame* MakeMainRangeBox(QWidget* parent, const frmHaupt& main, QLabel*& lblJahr1,

@@ -56,17 +56,7 @@ frmHtmlSave::frmHtmlSave(frmHaupt& main)
   BuildStatisticFrame();
   BuildDrawsFrame();
 
-  auto* body = new QVBoxLayout;
-  body->setContentsMargins(8, 6, 8, 8);
-  body->setSpacing(8);
-  body->addWidget(fraStatistik);
-  body->addWidget(fraZiehung);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(new IconStrip(this));
-  layout->addLayout(body);
+  LayOutExportDialog(this, fraStatistik, fraZiehung);
 
   connect(cboStatistik, &QComboBox::currentIndexChanged, this, &frmHtmlSave::cboStatistik_Click);
   KeepRangeInOrder(cboDatum1, cboDatum2, this, [this] { RangeChanged(); });
