@@ -1,6 +1,6 @@
-// Grastolin's triples over the whole Saturday history, every one listed: from the click to both lists
-// on the screen, beside the bare count-and-format loop it is made of and beside the plain way of
-// adding 18 424 items one by one to a sorted QListWidget.
+// Grastolin's triples over the whole Saturday history, every one listed: from the click to both
+// lists on the screen, beside the bare count-and-format loop it is made of and beside the plain way
+// of adding 18 424 items one by one to a sorted QListWidget.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -50,8 +50,8 @@ std::vector<std::string> CountAndFormat(const std::vector<std::array<int, 6>>& d
   for (int x = 1; x <= 49; ++x)
     for (int y = x + 1; y <= 49; ++y)
       for (int z = y + 1; z <= 49; ++z) {
-        std::snprintf(text, sizeof text, "%02u mal %02d / %02d / %02d", cube[std::size_t((x * 50 + y) * 50 + z)], x, y,
-                      z);
+        std::snprintf(text, sizeof text, "%02u mal %02d / %02d / %02d",
+                      cube[std::size_t((x * 50 + y) * 50 + z)], x, y, z);
         entries.emplace_back(text);
       }
   return entries;

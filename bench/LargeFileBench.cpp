@@ -68,7 +68,10 @@ void BM_ReadDrawFile(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ReadDrawFile)->Arg(500'000)->Arg(1'000'000)->Arg(2'000'000)
+BENCHMARK(BM_ReadDrawFile)
+    ->Arg(500'000)
+    ->Arg(1'000'000)
+    ->Arg(2'000'000)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
@@ -78,7 +81,10 @@ void BM_ReadTipListFile(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ReadTipListFile)->Arg(500'000)->Arg(1'000'000)->Arg(2'000'000)
+BENCHMARK(BM_ReadTipListFile)
+    ->Arg(500'000)
+    ->Arg(1'000'000)
+    ->Arg(2'000'000)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 // The tools' analysis must keep pace with the plain matching it is made of, and the proof of the
-// guarantee systems with merely going through every possible draw; each pair is measured side by side.
+// guarantee systems with merely going through every possible draw; each pair is measured side by
+// side.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -67,7 +68,8 @@ void BM_AnalyseTips(benchmark::State& state) {
   const auto lines = ReadDrawFile(kSaturday);
   for (const auto& line : *lines) draws.push_back(PrepareToolDraw(line));
   for (auto _ : state)
-    benchmark::DoNotOptimize(AnalyseTips(draws, 0, static_cast<int>(draws.size()) - 1, tips, [](int) {}));
+    benchmark::DoNotOptimize(
+        AnalyseTips(draws, 0, static_cast<int>(draws.size()) - 1, tips, [](int) {}));
 }
 BENCHMARK(BM_AnalyseTips)->Unit(benchmark::kMicrosecond);
 
@@ -90,7 +92,8 @@ void BM_Baseline_EnumerateDraws(benchmark::State& state) {
         for (int c = b + 1; c <= 46; ++c)
           for (int d = c + 1; d <= 47; ++d)
             for (int e = d + 1; e <= 48; ++e) {
-              const std::uint64_t five = (1ULL << a) | (1ULL << b) | (1ULL << c) | (1ULL << d) | (1ULL << e);
+              const std::uint64_t five =
+                  (1ULL << a) | (1ULL << b) | (1ULL << c) | (1ULL << d) | (1ULL << e);
               for (int f = e + 1; f <= 49; ++f) benchmark::DoNotOptimize(five | (1ULL << f));
             }
   }

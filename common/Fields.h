@@ -35,7 +35,8 @@ inline int ReadField(std::string_view line, int position, int width = 2) {
     const auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     const char first = line[start];
     const char second = start + 1 < line.size() ? line[start + 1] : 'x';
-    if (is_digit(first)) return is_digit(second) ? (first - '0') * 10 + (second - '0') : first - '0';
+    if (is_digit(first))
+      return is_digit(second) ? (first - '0') * 10 + (second - '0') : first - '0';
     return is_blank(first) && is_digit(second) ? second - '0' : 0;
   }
   const std::int64_t value = ReadNumber(line.substr(start, static_cast<std::size_t>(width)));

@@ -17,8 +17,8 @@ std::string FormatAmount(std::int64_t cents, std::string_view pattern, std::stri
   const std::string_view suffix = pattern.substr(i);
 
   const bool negative = cents < 0;
-  const std::uint64_t magnitude =
-      negative ? std::uint64_t{0} - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+  const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(cents)
+                                           : static_cast<std::uint64_t>(cents);
   std::string whole = std::to_string(magnitude / 100);
   std::string fraction = std::to_string(magnitude % 100);
   if (fraction.size() < 2) fraction.insert(0, 1, '0');

@@ -156,7 +156,8 @@ std::string WriteSettingInto(std::string_view content, std::string_view section,
   const Location found = Locate(content, section, key);
 
   std::string out;
-  out.reserve(content.size() + section.size() + key.size() + value.size() + 3 * kNewLine.size() + 3);
+  out.reserve(content.size() + section.size() + key.size() + value.size() + 3 * kNewLine.size() +
+              3);
   if (found.key_found) {
     out.append(content.substr(0, found.key_line.begin));
     AppendEntry(out, found.entry.key, value);
@@ -188,8 +189,8 @@ std::string ReadSetting(const std::filesystem::path& file, std::string_view sect
                          default_value);
 }
 
-bool WriteSetting(const std::filesystem::path& file, std::string_view section,
-                  std::string_view key, std::string_view value) {
+bool WriteSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                  std::string_view value) {
   std::optional<std::string> content = ReadBytes(file);
   if (!content) {
     std::error_code error;

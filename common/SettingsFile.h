@@ -31,8 +31,8 @@ std::string ReadSetting(const std::filesystem::path& file, std::string_view sect
                         std::string_view key, std::string_view default_value);
 // False when the file could not be written, or exists but could not be read (writing then would
 // throw away its other settings).
-bool WriteSetting(const std::filesystem::path& file, std::string_view section,
-                  std::string_view key, std::string_view value);
+bool WriteSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                  std::string_view value);
 // Reads the value as a number with the suite's rule; `default_value` applies as text, so an
 // existing empty value reads 0.
 std::int64_t ReadSettingNumber(const std::filesystem::path& file, std::string_view section,

@@ -26,8 +26,8 @@ std::string WriteTipLine(const Tip& tip);
 // The six fields of the first 17 characters, as read by the field rule.
 Tip ReadTipLine(std::string_view line);
 
-// How readers pick the tips out of a tip-list file: six fields 1..49, no seventh number, and no date
-// at the start of the line.
+// How readers pick the tips out of a tip-list file: six fields 1..49, no seventh number, and no
+// date at the start of the line.
 bool IsTipLine(std::string_view line);
 
 }  // namespace zalvero

@@ -34,7 +34,8 @@ ToolAnalysisResult AnalyseTips(std::span<const ToolDraw> draws, int first, int l
       if (beyond_two == 0) continue;
       const int matches = std::popcount(common);
       const bool bonus = matches < 6 && !(tips[t] & draw.bonus).Empty();
-      result.hits.push_back({i, static_cast<std::int32_t>(t + 1), static_cast<std::int8_t>(matches), bonus});
+      result.hits.push_back(
+          {i, static_cast<std::int32_t>(t + 1), static_cast<std::int8_t>(matches), bonus});
       ++result.counters[static_cast<std::size_t>(HitCounterIndex(matches, bonus))];
     }
     if (after_draw) after_draw(i - first);

@@ -37,8 +37,8 @@ ToolDraw PrepareToolDraw(std::string_view draw_line);
 // The numbers of a TipLine. A number written twice on one row is played once, so it matches once.
 NumberSet PrepareToolTip(std::string_view tip_line);
 
-// One entry of lstErgebnis, kept small because long analyses list tens of thousands; its text is made
-// only when the list shows it (HitEntryText).
+// One entry of lstErgebnis, kept small because long analyses list tens of thousands; its text is
+// made only when the list shows it (HitEntryText).
 struct ToolHit {
   std::int32_t draw = 0;        // index into the draw list
   std::int32_t tip_number = 0;  // 1-based position in the sorted tip list
@@ -53,19 +53,20 @@ struct ToolAnalysisResult {
 };
 
 // AnalyseTipList without its window: every draw from `first` to `last` (indexes into `draws`, in
-// order, first <= last) against every tip. `after_draw` gets the offset of each finished draw in the
-// range, for the progress in the caption.
+// order, first <= last) against every tip. `after_draw` gets the offset of each finished draw in
+// the range, for the progress in the caption.
 ToolAnalysisResult AnalyseTips(std::span<const ToolDraw> draws, int first, int last,
                                std::span<const NumberSet> tips,
                                const std::function<void(int offset)>& after_draw = {});
 
-// The caption's percentage after the draw at `offset` of a range of `count` draws: the last draw shows
-// (count − 1) × 100 ÷ count, so 100 % never appears.
+// The caption's percentage after the draw at `offset` of a range of `count` draws: the last draw
+// shows (count − 1) × 100 ÷ count, so 100 % never appears.
 int ProgressPercent(int offset, int count);
 // "Analyse läuft...37%"
 std::string ProgressCaption(int percent);
 
-// "dd.mm.yyyy  01 02 03 04 05 06 / 07  3er + Zz (12)": the whole draw line as it stands in the file.
+// "dd.mm.yyyy  01 02 03 04 05 06 / 07  3er + Zz (12)": the whole draw line as it stands in the
+// file.
 std::string HitEntryText(std::string_view draw_line, const ToolHit& hit);
 
 // lstGesamt: every counter above 0 in counter order, "00012 mal 3er"; or "keine Treffer" alone.

@@ -9,7 +9,8 @@
 
 namespace zalvero {
 
-std::vector<std::string> ToolTipListLines(const ToolTipList& list, std::string_view decimal_separator) {
+std::vector<std::string> ToolTipListLines(const ToolTipList& list,
+                                          std::string_view decimal_separator) {
   const auto count = static_cast<std::int64_t>(list.tips.size());
   std::vector<std::string> lines;
   lines.reserve(list.tips.size() + 9);

@@ -10,15 +10,16 @@ namespace zalvero {
 
 // What a tool writes into a tip-list file. UTF-8, like every text of the logic.
 struct ToolTipList {
-  std::string heading;         // "3er Garantie-System vom 05.03.2008"
-  std::string draw_file_name;  // "Samstag" or "Mittwoch"
+  std::string heading;            // "3er Garantie-System vom 05.03.2008"
+  std::string draw_file_name;     // "Samstag" or "Mittwoch"
   std::vector<std::string> tips;  // TipLines in list order
-  std::string tool_title;      // "Sendravik 1.11"
+  std::string tool_title;         // "Sendravik 1.11"
 };
 
 // The main program's tip-list layout without its options line: heading, "für Samstagslotto", the
 // count and stake, the tips, "Sendravik 1.11 (Zusatztool für Zalvero)" and the maker's line.
-std::vector<std::string> ToolTipListLines(const ToolTipList& list, std::string_view decimal_separator);
+std::vector<std::string> ToolTipListLines(const ToolTipList& list,
+                                          std::string_view decimal_separator);
 
 // Windows-1252, CR LF, no line break after the last line; false when the file could not be written.
 bool WriteToolTipList(const std::filesystem::path& path, const ToolTipList& list,

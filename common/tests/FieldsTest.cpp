@@ -32,10 +32,18 @@ TEST(FieldsTest, ReadsTheLeadingDecimalValueOfAField) {
       {"half a field with a digit", "01 5", 4, 2, 5},
       {"only the field's own characters", "1234", 2, 2, 23},
       {"year of a draw line", "09.10.1955  03", 7, 4, 1955},
-      {"NUL byte stops the number", std::string("1\0" "2", 3), 1, 3, 1},
-      {"high byte stops the number", "\xe4" "5", 1, 2, 0},
+      {"NUL byte stops the number",
+       std::string("1\0"
+                   "2",
+                   3),
+       1, 3, 1},
+      {"high byte stops the number",
+       "\xe4"
+       "5",
+       1, 2, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadField(c.line, c.position, c.width), c.expected) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadField(c.line, c.position, c.width), c.expected) << c.name;
 }
 
 TEST(FieldsTest, HugeNumbersSaturateInsteadOfWrapping) {

@@ -29,8 +29,10 @@ TEST(HitRulesTest, EvaluatesMatchesAndTheBonusIndependently) {
       {"no bonus drawn yet", tip, MakeDraw({1, 2, 7, 8, 9, 10}, 0), {2, false}},
       {"nothing at all", tip, MakeDraw({10, 11, 12, 13, 14, 15}, 16), {0, false}},
       {"six", tip, MakeDraw({1, 2, 3, 4, 5, 6}, 7), {6, false}},
-      {"eight marks reach six with the bonus", Set({1, 2, 3, 4, 5, 6, 7, 8}),
-       MakeDraw({1, 2, 3, 4, 5, 6}, 8), {6, true}},
+      {"eight marks reach six with the bonus",
+       Set({1, 2, 3, 4, 5, 6, 7, 8}),
+       MakeDraw({1, 2, 3, 4, 5, 6}, 8),
+       {6, true}},
       {"damaged fields match nothing", tip, MakeDraw({0, 0, 1, 2, 0, 0}, 0), {2, false}},
   };
   for (const auto& c : cases) EXPECT_EQ(EvaluateHit(c.played, c.draw), c.expected) << c.name;
@@ -58,8 +60,8 @@ TEST(HitRulesTest, TotalLinesPadToThePatternButNeverCut) {
 }
 
 TEST(HitRulesTest, ExternalNumbersAreTheBorderOfTheGrid) {
-  const NumberSet external = Set({1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 21, 22, 28, 29, 35, 36, 42, 43,
-                                  44, 45, 46, 47, 48, 49});
+  const NumberSet external =
+      Set({1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 21, 22, 28, 29, 35, 36, 42, 43, 44, 45, 46, 47, 48, 49});
   for (int n = 1; n <= 49; ++n) EXPECT_EQ(IsExternal(n), external.Contains(n)) << n;
 }
 
@@ -94,8 +96,8 @@ TEST(HitRulesTest, ProfileTextsAndColourMarks) {
 
 TEST(HitRulesTest, SumColourBoundaries) {
   const std::pair<int, Rgb> cases[] = {
-      {80, kColourRed},     {81, kColourYellow}, {100, kColourYellow}, {101, kColourGreen},
-      {200, kColourGreen},  {201, kColourYellow}, {220, kColourYellow}, {221, kColourRed}};
+      {80, kColourRed},    {81, kColourYellow},  {100, kColourYellow}, {101, kColourGreen},
+      {200, kColourGreen}, {201, kColourYellow}, {220, kColourYellow}, {221, kColourRed}};
   for (const auto& [sum, colour] : cases) EXPECT_EQ(SumColour(sum), colour) << sum;
 }
 

@@ -28,23 +28,13 @@ TEST(ToolsTest, FileExistsCountsOrdinaryFilesOnly) {
     const char* relative;
     bool exists;
   } cases[] = {
-      {"Samstag.txt", true},
-      {"Mittwoch.txt", true},  // read-only files count
-      {"Freitag.txt", false},
-      {"Text", false},         // a folder is no file
-      {"Ordner.txt", false},
-      {".versteckt.txt", false},
-      {"*.txt", true},
-      {"S?mstag.txt", true},
-      {"SAMSTAG.*", true},     // wildcards match without regard to case
-      {"System/*.txt", true},
-      {"System/*.htm", false},
-      {"System/Tabelle/*.htm", true},
-      {"Text/*.txt", false},
-      {"Text/*.*", false},
-      {"*.versteckt.txt", false},
-      {"Ordner.*", false},
-      {"Fehlt/*.txt", false},
+      {"Samstag.txt", true},  {"Mittwoch.txt", true},  // read-only files count
+      {"Freitag.txt", false}, {"Text", false},         // a folder is no file
+      {"Ordner.txt", false},  {".versteckt.txt", false}, {"*.txt", true},
+      {"S?mstag.txt", true},  {"SAMSTAG.*", true},  // wildcards match without regard to case
+      {"System/*.txt", true}, {"System/*.htm", false},   {"System/Tabelle/*.htm", true},
+      {"Text/*.txt", false},  {"Text/*.*", false},       {"*.versteckt.txt", false},
+      {"Ordner.*", false},    {"Fehlt/*.txt", false},
   };
   for (const auto& c : cases) EXPECT_EQ(FileExists(folder / c.relative), c.exists) << c.relative;
   EXPECT_FALSE(FileExists(""));

@@ -12,8 +12,16 @@ TEST(Windows1252Test, TheCharactersTheSuiteWritesAreSingleBytes) {
     const char* utf8;
     const char* bytes;
   } cases[] = {
-      {"ä", "\xe4"}, {"ö", "\xf6"}, {"ü", "\xfc"}, {"ß", "\xdf"}, {"Ü", "\xdc"},
-      {"€", "\x80"}, {"»", "\xbb"}, {"„", "\x84"}, {"…", "\x85"}, {"Ÿ", "\x9f"},
+      {"ä", "\xe4"},
+      {"ö", "\xf6"},
+      {"ü", "\xfc"},
+      {"ß", "\xdf"},
+      {"Ü", "\xdc"},
+      {"€", "\x80"},
+      {"»", "\xbb"},
+      {"„", "\x84"},
+      {"…", "\x85"},
+      {"Ÿ", "\x9f"},
       {"für 9,00 €", "f\xfcr 9,00 \x80"},
   };
   for (const auto& c : cases) {

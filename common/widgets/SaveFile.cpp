@@ -24,8 +24,7 @@ SaveResult SaveTypedFile(Platform& platform, QWidget* owner, const QString& fold
                          const QString& name,
                          const std::function<bool(const std::filesystem::path&)>& write) {
   if (!IsPlainFileName(name.toStdString())) {
-    platform.ShowError(owner,
-                       "Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!",
+    platform.ShowError(owner, "Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!",
                        FileBoxTitle(name));
     return SaveResult::kRefused;
   }

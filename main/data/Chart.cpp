@@ -70,10 +70,10 @@ ChartPicture DrawChart(std::span<const std::int32_t> values, std::int32_t averag
         (static_cast<double>(value) - static_cast<double>(min)) * static_cast<double>(scale)));
     const int x = g.left + g.pitch * (i - 1);
     const Rgb colour = value > average ? kColourGreen : kColourRed;
-    picture.rectangles.push_back({x - g.half_width, height - h - 3, x + g.half_width, height - 3,
-                                  kColourBlack});
-    picture.rectangles.push_back({x - g.half_width - 1, height - h - 2, x + g.half_width - 1,
-                                  height - 2, colour});
+    picture.rectangles.push_back(
+        {x - g.half_width, height - h - 3, x + g.half_width, height - 3, kColourBlack});
+    picture.rectangles.push_back(
+        {x - g.half_width - 1, height - h - 2, x + g.half_width - 1, height - 2, colour});
   }
   picture.high = "Hoch = " + std::to_string(max);
   picture.low = "Tief = " + std::to_string(min);

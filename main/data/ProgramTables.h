@@ -14,8 +14,8 @@ namespace zalvero {
 struct ProgramTables {
   StatisticsTables statistics;
   FavouriteList favourites{};
-  std::string check_tip;         // CheckTip: the TipLine handed to the single check, or empty
-  NumberSet total_check_marks;   // TotalCheckMarks: the marks handed to the total check
+  std::string check_tip;        // CheckTip: the TipLine handed to the single check, or empty
+  NumberSet total_check_marks;  // TotalCheckMarks: the marks handed to the total check
 };
 
 }  // namespace zalvero

@@ -69,8 +69,8 @@ StatisticsTables ComputeStatistics(std::span<const std::string> range_lines) {
 
 const std::array<const char*, kStatisticCount>& StatisticNames() {
   static constexpr std::array<const char*, kStatisticCount> kNames = {
-      "Häufigkeit", "Rückstand", "Zusatzzahl", "Tief/Hoch", "Gerade/Ungerade", "Extern/Intern",
-      "Quersumme"};
+      "Häufigkeit",      "Rückstand",     "Zusatzzahl", "Tief/Hoch",
+      "Gerade/Ungerade", "Extern/Intern", "Quersumme"};
   return kNames;
 }
 

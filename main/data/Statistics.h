@@ -35,13 +35,13 @@ StatisticsTables ComputeStatistics(std::span<const std::string> range_lines);
 
 // The seven statistics of the chart and the exports, by their position in the list.
 enum class Statistic {
-  kFrequency = 0,   // "Häufigkeit"
-  kLag = 1,         // "Rückstand"
-  kBonus = 2,       // "Zusatzzahl"
-  kLowHigh = 3,     // "Tief/Hoch"
-  kEvenOdd = 4,     // "Gerade/Ungerade"
-  kExternal = 5,    // "Extern/Intern"
-  kDigitSum = 6,    // "Quersumme"
+  kFrequency = 0,  // "Häufigkeit"
+  kLag = 1,        // "Rückstand"
+  kBonus = 2,      // "Zusatzzahl"
+  kLowHigh = 3,    // "Tief/Hoch"
+  kEvenOdd = 4,    // "Gerade/Ungerade"
+  kExternal = 5,   // "Extern/Intern"
+  kDigitSum = 6,   // "Quersumme"
 };
 inline constexpr int kStatisticCount = 7;
 

@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QHBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>

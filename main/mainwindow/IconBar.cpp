@@ -11,8 +11,8 @@ namespace zalvero {
 namespace {
 
 constexpr const char* kStatusTexts[IconBar::kIconCount] = {
-    "Html öffnen",   "Html speichern", "Ziehung eingeben", "Statistik wechseln", "Normal-Tipp",
-    "Minimal-Tipp",  "System-Tipp",    "Info anzeigen",    "Programm beenden"};
+    "Html öffnen",  "Html speichern", "Ziehung eingeben", "Statistik wechseln", "Normal-Tipp",
+    "Minimal-Tipp", "System-Tipp",    "Info anzeigen",    "Programm beenden"};
 
 const QColor kRed(200, 0, 0);
 const QColor kBlue(0, 0, 128);
@@ -168,7 +168,8 @@ bool IconBar::eventFilter(QObject* watched, QEvent* event) {
       emit Pointed(k);
     } else if (event->type() == QEvent::MouseButtonRelease) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton && Icon(k)->rect().contains(mouse->position().toPoint()))
+      if (mouse->button() == Qt::LeftButton &&
+          Icon(k)->rect().contains(mouse->position().toPoint()))
         emit IconClicked(k);
       return true;
     }

@@ -119,8 +119,9 @@ void frmEinstell::cmdSpeichern_Click() {
       WriteSetting(file, kSection, "Methode", std::to_string(cboMethode->currentIndex()));
   if (!saved) {
     // Staying open lets the user see nothing was kept, and try again once the folder is writable.
-    platform_.ShowError(this, QStringLiteral("Die Einstellungen konnten nicht gespeichert werden!"),
-                        QStringLiteral("Datei: ") + QString::fromLatin1(kSettingsFileName).toLower());
+    platform_.ShowError(
+        this, QStringLiteral("Die Einstellungen konnten nicht gespeichert werden!"),
+        QStringLiteral("Datei: ") + QString::fromLatin1(kSettingsFileName).toLower());
     return;
   }
   accept();

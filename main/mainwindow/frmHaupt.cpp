@@ -169,11 +169,13 @@ void frmHaupt::BuildControls() {
   range->addWidget(cboDatum2);
   column->addLayout(range);
 
-  connect(cboDatei, &QComboBox::activated, this, [this](int position) { SelectDrawFile(position); });
+  connect(cboDatei, &QComboBox::activated, this,
+          [this](int position) { SelectDrawFile(position); });
   connect(cboStatistik, &QComboBox::currentIndexChanged, this, [this] { DrawChart(); });
   connect(cboMethode, &QComboBox::currentIndexChanged, this, [this] { ChooseFavourites(); });
   for (QComboBox* date : {cboDatum1, cboDatum2}) {
-    connect(date, &QComboBox::currentIndexChanged, cmdBerechnen, [this] { cmdBerechnen->setEnabled(true); });
+    connect(date, &QComboBox::currentIndexChanged, cmdBerechnen,
+            [this] { cmdBerechnen->setEnabled(true); });
     connect(date, &QComboBox::activated, cmdBerechnen, [this] { cmdBerechnen->setEnabled(true); });
   }
   connect(cmdBerechnen, &QPushButton::clicked, this, &frmHaupt::Compute);
@@ -189,12 +191,14 @@ void frmHaupt::BuildMenus() {
 
   QMenu* datei = menuBar()->addMenu("&Datei");
   datei->setObjectName("mnuDatei");
-  mnuDatHtmlOeffnen = action(datei, "mnuDatHtmlOeffnen", "Html &öffnen", [this] { OpenFolder("Html"); });
+  mnuDatHtmlOeffnen =
+      action(datei, "mnuDatHtmlOeffnen", "Html &öffnen", [this] { OpenFolder("Html"); });
   mnuDatHtmlSpeichern = action(datei, "mnuDatHtmlSpeichern", "Html &speichern", [this] {
     ComputeFirst();
     Open(openers_.html_save, true);
   });
-  mnuDatTextOeffnen = action(datei, "mnuDatTextOeffnen", "&Text öffnen", [this] { OpenFolder("Text"); });
+  mnuDatTextOeffnen =
+      action(datei, "mnuDatTextOeffnen", "&Text öffnen", [this] { OpenFolder("Text"); });
   datei->addSeparator();
   QMenu* exportieren = datei->addMenu("&Exportieren");
   exportieren->setObjectName("mnuDatExportieren");
@@ -218,8 +222,8 @@ void frmHaupt::BuildMenus() {
 
   QMenu* ziehung = menuBar()->addMenu("&Ziehung");
   ziehung->setObjectName("mnuZiehung");
-  mnuZhgEingeben = action(ziehung, "mnuZhgEingeben", "&Eingeben",
-                          [this] { Open(openers_.draw_entry, false); });
+  mnuZhgEingeben =
+      action(ziehung, "mnuZhgEingeben", "&Eingeben", [this] { Open(openers_.draw_entry, false); });
   mnuZhgBearbeiten = action(ziehung, "mnuZhgBearbeiten", "&Bearbeiten", [this] {
     platform_.OpenPath(this, AppFolderPath(DrawFileName() + ".txt"));
   });
@@ -234,12 +238,11 @@ void frmHaupt::BuildMenus() {
   QMenu* statistik = menuBar()->addMenu("&Statistik");
   statistik->setObjectName("mnuStatistik");
   for (int k = 0; k < kStatisticCount; ++k) {
-    mnuStatistik[static_cast<std::size_t>(k)] =
-        action(statistik, "", QString::fromUtf8(StatisticNames()[static_cast<std::size_t>(k)]),
-               [this, k] {
-                 cboStatistik->setCurrentIndex(k);
-                 UpdateStatisticMarks();
-               });
+    mnuStatistik[static_cast<std::size_t>(k)] = action(
+        statistik, "", QString::fromUtf8(StatisticNames()[static_cast<std::size_t>(k)]), [this, k] {
+          cboStatistik->setCurrentIndex(k);
+          UpdateStatisticMarks();
+        });
     mnuStatistik[static_cast<std::size_t>(k)]->setObjectName(QString("mnuStatistik_%1").arg(k));
     mnuStatistik[static_cast<std::size_t>(k)]->setCheckable(true);
   }
@@ -275,11 +278,11 @@ void frmHaupt::BuildMenus() {
 
   QMenu* info = menuBar()->addMenu("&Info");
   info->setObjectName("mnuInfo");
-  mnuInfoEinstellungen = action(info, "mnuInfoEinstellungen", "&Einstellungen", [this] { OpenSettings(); });
+  mnuInfoEinstellungen =
+      action(info, "mnuInfoEinstellungen", "&Einstellungen", [this] { OpenSettings(); });
   info->addSeparator();
-  mnuInfoInformation = action(info, "mnuInfoInformation", "&Information", [this] {
-    platform_.OpenPath(this, AppFolderPath("Kelvorn.htm"));
-  });
+  mnuInfoInformation = action(info, "mnuInfoInformation", "&Information",
+                              [this] { platform_.OpenPath(this, AppFolderPath("Kelvorn.htm")); });
   mnuInfoUeber = action(info, "mnuInfoUeber", "Ü&ber", [this] { OpenAbout(); });
 
   QMenu* tools = menuBar()->addMenu("Zus&atztools");
@@ -293,13 +296,13 @@ void frmHaupt::BuildMenus() {
 
 bool frmHaupt::StartUp() {
   const QString settings = AppFolderPath(kSettingsFileName);
-  const int file = ListPosition(
-      ReadSettingNumber(settings.toStdString(), "Start", "Datei", "0"), cboDatei->count());
+  const int file = ListPosition(ReadSettingNumber(settings.toStdString(), "Start", "Datei", "0"),
+                                cboDatei->count());
   cboDatei->setCurrentIndex(file);
   if (!SelectDrawFile(file)) return false;
   cboStatistik->setCurrentIndex(0);
-  cboMethode->setCurrentIndex(
-      ListPosition(ReadSettingNumber(settings.toStdString(), "Start", "Methode", "0"), kMethodCount));
+  cboMethode->setCurrentIndex(ListPosition(
+      ReadSettingNumber(settings.toStdString(), "Start", "Methode", "0"), kMethodCount));
   CenterOnScreen(this);
   setWindowTitle(kProductName);
   lblStatus->setText(kEdition);
@@ -360,8 +363,9 @@ void frmHaupt::Compute() {
   }
   std::span<const std::string> range;
   if (RangeSize() > 0)
-    range = std::span(draw_lines_).subspan(static_cast<std::size_t>(RangeStart()),
-                                           static_cast<std::size_t>(RangeSize()));
+    range =
+        std::span(draw_lines_)
+            .subspan(static_cast<std::size_t>(RangeStart()), static_cast<std::size_t>(RangeSize()));
   tables_.statistics = ComputeStatistics(range);
   ChooseFavourites();
   DrawChart();
@@ -428,16 +432,35 @@ QString frmHaupt::AppFolderPath(const QString& relative) const {
 
 void frmHaupt::OnIconClicked(int k) {
   switch (k) {
-    case 1: mnuDatHtmlOeffnen->trigger(); break;
-    case 2: mnuDatHtmlSpeichern->trigger(); break;
-    case 3: mnuZhgEingeben->trigger(); break;
-    case 4: NextStatistic(); break;
-    case 5: mnuTippNormal->trigger(); break;
-    case 6: mnuTippMinimal->trigger(); break;
-    case 7: mnuTippSystem->trigger(); break;
-    case 8: mnuInfoInformation->trigger(); break;
-    case 9: mnuDatBeenden->trigger(); break;
-    default: break;
+    case 1:
+      mnuDatHtmlOeffnen->trigger();
+      break;
+    case 2:
+      mnuDatHtmlSpeichern->trigger();
+      break;
+    case 3:
+      mnuZhgEingeben->trigger();
+      break;
+    case 4:
+      NextStatistic();
+      break;
+    case 5:
+      mnuTippNormal->trigger();
+      break;
+    case 6:
+      mnuTippMinimal->trigger();
+      break;
+    case 7:
+      mnuTippSystem->trigger();
+      break;
+    case 8:
+      mnuInfoInformation->trigger();
+      break;
+    case 9:
+      mnuDatBeenden->trigger();
+      break;
+    default:
+      break;
   }
 }
 

@@ -12,7 +12,6 @@
 #include "common/widgets/Centering.h"
 #include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
-#include "common/Version.h"
 
 namespace zalvero {
 
@@ -41,14 +40,10 @@ frmInfo::frmInfo(Platform& platform, QWidget* owner)
 
   const QString version = QString::fromLatin1(kVersion);
   const std::array<QString, 9> texts = {
-      QString::fromLatin1(kProductName),
-      QString::fromUtf8(kCopyrightLine),
-      QStringLiteral("Zalvero-Entwicklung"),
-      QStringLiteral("Musterstraße 1"),
-      QStringLiteral("12345 Musterstadt"),
-      QStringLiteral("https://www.example.com/zalvero"),
-      QStringLiteral("kontakt@example.com"),
-      QStringLiteral("Freeware"),
+      QString::fromLatin1(kProductName),     QString::fromUtf8(kCopyrightLine),
+      QStringLiteral("Zalvero-Entwicklung"), QStringLiteral("Musterstraße 1"),
+      QStringLiteral("12345 Musterstadt"),   QStringLiteral("https://www.example.com/zalvero"),
+      QStringLiteral("kontakt@example.com"), QStringLiteral("Freeware"),
       QStringLiteral("Version ") + version,
   };
   for (int k = 1; k <= 9; ++k) {
@@ -146,8 +141,8 @@ void frmInfo::lblInfo_Click(const QObject* label) {
     platform_.OpenAddress(this, Info(kHomePage)->text());
   } else if (label == Info(kMail)) {
     // Blanks are not allowed in a URL; encoded, every mail program reads the same subject.
-    const QString subject = QString::fromLatin1(kProductName) + ' ' + QString::fromLatin1(kVersion) +
-                            ' ' + QString::fromLatin1(kEdition);
+    const QString subject = QString::fromLatin1(kProductName) + ' ' +
+                            QString::fromLatin1(kVersion) + ' ' + QString::fromLatin1(kEdition);
     platform_.OpenAddress(this, QStringLiteral("mailto:") + Info(kMail)->text() +
                                     QStringLiteral("?subject=") +
                                     QString::fromLatin1(QUrl::toPercentEncoding(subject)));

@@ -10,7 +10,6 @@
 
 #include "common/Version.h"
 #include "common/widgets/Centering.h"
-#include "common/Version.h"
 
 namespace zalvero {
 
@@ -112,8 +111,7 @@ QLabel* TransparentLabel(const QString& text, const QString& name, QWidget* pare
 
 }  // namespace
 
-frmStart::frmStart(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+frmStart::frmStart(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmStart"));
 
   imgLogo = new QLabel(this);
@@ -128,8 +126,8 @@ frmStart::frmStart(QWidget* parent)
   setAutoFillBackground(true);
   setFixedSize(logo.size());
 
-  lblVersion = TransparentLabel(
-      QString::fromLatin1(kEdition) + ' ' + QString::fromLatin1(kVersion), QStringLiteral("lblVersion"), this);
+  lblVersion = TransparentLabel(QString::fromLatin1(kEdition) + ' ' + QString::fromLatin1(kVersion),
+                                QStringLiteral("lblVersion"), this);
   QFont bold = lblVersion->font();
   bold.setBold(true);
   lblVersion->setFont(bold);

@@ -7,7 +7,8 @@
 namespace zalvero {
 namespace {
 
-const ToolTipList kList{"3er Garantie-System vom 05.03.2008", "Samstag",
+const ToolTipList kList{"3er Garantie-System vom 05.03.2008",
+                        "Samstag",
                         {"01 02 03 04 05 06", "07 08 09 10 11 12", "07 08 09 10 11 12"},
                         "Sendravik 1.11"};
 
@@ -44,7 +45,8 @@ TEST(ToolTipListFileTest, TakesTheFirst17CharactersOfTipLinesOnly) {
                                  "01 02 03 04 05 06 07\n"
                                  "09.10.1955  03 12 13 16 23 41 / 00\n"
                                  " 3  4  5  6  7  8");
-  EXPECT_EQ(ReadTipListFile(path), (std::vector<std::string>{"03 11 17 25 38 49", " 3  4  5  6  7  8"}));
+  EXPECT_EQ(ReadTipListFile(path),
+            (std::vector<std::string>{"03 11 17 25 38 49", " 3  4  5  6  7  8"}));
 }
 
 TEST(ToolTipListFileTest, AFileThatCannotBeReadGivesNothing) {

@@ -45,18 +45,18 @@ class HostWindow : public QMainWindow {
     txtDatei = MakeFileNameBox(tips);
     cmdSpeichern = MakeButton(tips, "cmdSpeichern", "Speichern");
     cmdAnzeigen = MakeButton(tips, "cmdAnzeigen", "Anzeigen");
-    for (QWidget* w : std::initializer_list<QWidget*>{lblZaehler, lstTippliste, cmdAnalyse, txtDatei,
-                                                      cmdSpeichern, cmdAnzeigen})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblZaehler, lstTippliste, cmdAnalyse,
+                                                      txtDatei, cmdSpeichern, cmdAnzeigen})
       column->addWidget(w);
     panel = new AnalysisPanel(area);
     row->addWidget(tips);
     row->addWidget(panel);
     range = new ToolDrawRange(platform, this, panel->RangeControls());
-    analysis = new ToolTipAnalysis(platform, this, *range,
-                                   {lstTippliste, lblZaehler, cmdAnalyse, panel->lstErgebnis, panel->lstGesamt},
-                                   kTitle);
-    saving = new ToolTipListSaving(platform, this, *range, *analysis, {txtDatei, cmdSpeichern, cmdAnzeigen},
-                                   kTitle);
+    analysis = new ToolTipAnalysis(
+        platform, this, *range,
+        {lstTippliste, lblZaehler, cmdAnalyse, panel->lstErgebnis, panel->lstGesamt}, kTitle);
+    saving = new ToolTipListSaving(platform, this, *range, *analysis,
+                                   {txtDatei, cmdSpeichern, cmdAnzeigen}, kTitle);
     FinishToolWindow(this, kTitle);
   }
 
@@ -75,7 +75,8 @@ class HostWindow : public QMainWindow {
 QStringList Entries(const QAbstractItemView* view) {
   QStringList entries;
   const QAbstractItemModel* model = view->model();
-  for (int row = 0; row < model->rowCount(); ++row) entries << model->index(row, 0).data().toString();
+  for (int row = 0; row < model->rowCount(); ++row)
+    entries << model->index(row, 0).data().toString();
   return entries;
 }
 
@@ -136,9 +137,9 @@ class ToolWidgetsTest : public QObject {
 
     QVERIFY(w.range->SelectDrawFile(0));
     QCOMPARE(w.panel->cboDatei->currentText(), QString("Samstag"));
-    QCOMPARE(Entries(w.panel->cboZiehungen),
-             QStringList({"05.01.2002  01 02 03 04 05 06 / 07", "12.01.2002  10 20 30 40 41 49 / 01",
-                          "19.01.2002  01 11 21 31 41 49 / 02"}));
+    QCOMPARE(Entries(w.panel->cboZiehungen), QStringList({"05.01.2002  01 02 03 04 05 06 / 07",
+                                                          "12.01.2002  10 20 30 40 41 49 / 01",
+                                                          "19.01.2002  01 11 21 31 41 49 / 02"}));
     QCOMPARE(Entries(w.panel->cboDatum1), QStringList({"05.01.2002", "12.01.2002", "19.01.2002"}));
     QCOMPARE(Entries(w.panel->cboDatum2), Entries(w.panel->cboDatum1));
     QCOMPARE(w.panel->cboZiehungen->currentIndex(), 2);
@@ -167,7 +168,8 @@ class ToolWidgetsTest : public QObject {
     HostWindow& w = Start();
     QVERIFY(!w.range->SelectDrawFile(0));
     const std::vector<RecordingPlatform::Event> expected = {
-        {Kind::kError, "Datei wurde nicht gefunden!", "Datei: Samstag.txt"}, {Kind::kEndProgram, "", ""}};
+        {Kind::kError, "Datei wurde nicht gefunden!", "Datei: Samstag.txt"},
+        {Kind::kEndProgram, "", ""}};
     QVERIFY(platform_->events == expected);
     QCOMPARE(platform_->wait_cursor_depth, 0);
   }
@@ -199,7 +201,8 @@ class ToolWidgetsTest : public QObject {
     QCOMPARE(w.panel->cboDatum2->currentIndex(), 2);
     QStringList shown;
     for (const auto& arguments : captions) shown << arguments.at(0).toString();
-    QCOMPARE(shown, QStringList({"Analyse läuft...0%", "Analyse läuft...33%", "Analyse läuft...67%", kTitle}));
+    QCOMPARE(shown, QStringList({"Analyse läuft...0%", "Analyse läuft...33%", "Analyse läuft...67%",
+                                 kTitle}));
     QCOMPARE(Entries(w.panel->lstErgebnis),
              QStringList({"05.01.2002  01 02 03 04 05 06 / 07  3er (2)",
                           "12.01.2002  10 20 30 40 41 49 / 01  5er + Zz (1)",
@@ -247,17 +250,18 @@ class ToolWidgetsTest : public QObject {
     w.txtDatei->setText("Liste.txt");
     QCOMPARE(w.saving->SaveToolTipList("Liste vom 01.07.2024"), SaveResult::kWritten);
     const auto path = folder_->Path() / "Text" / "Liste.txt";
-    QCOMPARE(testing::TempFolder::Read(path),
-             std::string("Liste vom 01.07.2024\r\nf\xFCr Samstagslotto\r\n\r\n"
-                         "Tippanzahl = 2 / Einsatz = 1,50 Euro\r\n\r\n"
-                         "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n\r\n"
-                         "Werkzeug 1.00 (Zusatztool f\xFCr Zalvero)\r\n\xA9 2026 Zalvero-Entwicklung"));
+    QCOMPARE(
+        testing::TempFolder::Read(path),
+        std::string("Liste vom 01.07.2024\r\nf\xFCr Samstagslotto\r\n\r\n"
+                    "Tippanzahl = 2 / Einsatz = 1,50 Euro\r\n\r\n"
+                    "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n\r\n"
+                    "Werkzeug 1.00 (Zusatztool f\xFCr Zalvero)\r\n\xA9 2026 Zalvero-Entwicklung"));
     QVERIFY(w.cmdAnzeigen->isEnabled());
 
     w.cmdAnzeigen->click();
     QVERIFY(!w.cmdAnzeigen->isEnabled());
-    const RecordingPlatform::Event opened{Kind::kOpenPath,
-                                          QString::fromStdString(path.string()), {}};
+    const RecordingPlatform::Event opened{
+        Kind::kOpenPath, QString::fromStdString(path.string()), {}};
     QVERIFY(platform_->events.back() == opened);
   }
 
@@ -269,8 +273,8 @@ class ToolWidgetsTest : public QObject {
     QCOMPARE(w.saving->SaveToolTipList("Liste"), SaveResult::kDeclined);
     QCOMPARE(testing::TempFolder::Read(path), std::string("alt"));
     QVERIFY(!w.cmdAnzeigen->isEnabled());
-    const RecordingPlatform::Event asked{Kind::kQuestion, "Die Datei existiert schon! Überschreiben?",
-                                         "Datei: liste.txt"};
+    const RecordingPlatform::Event asked{
+        Kind::kQuestion, "Die Datei existiert schon! Überschreiben?", "Datei: liste.txt"};
     QVERIFY(platform_->events == std::vector<RecordingPlatform::Event>{asked});
   }
 

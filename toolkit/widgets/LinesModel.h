@@ -8,9 +8,10 @@
 
 namespace zalvero {
 
-// List entries read straight from lines held elsewhere (Windows-1252, as read from the files), whole
-// or cut to their first characters: thousands of draws fill a list at once, and one set of lines
-// serves several lists (the whole draw lines in cboZiehungen, their dates in cboDatum1/cboDatum2).
+// List entries read straight from lines held elsewhere (Windows-1252, as read from the files),
+// whole or cut to their first characters: thousands of draws fill a list at once, and one set of
+// lines serves several lists (the whole draw lines in cboZiehungen, their dates in
+// cboDatum1/cboDatum2).
 class LinesModel : public QAbstractListModel {
   Q_OBJECT
 

@@ -37,11 +37,14 @@ QListView* MakeList(QWidget* parent, const char* name) {
 
 int RowHeight(const QWidget* list) { return QFontMetrics(list->font()).height() + 2; }
 
-int ListHeight(const QListView* list, int rows) { return rows * RowHeight(list) + 2 * list->frameWidth() + 2; }
+int ListHeight(const QListView* list, int rows) {
+  return rows * RowHeight(list) + 2 * list->frameWidth() + 2;
+}
 
 // Where the text of an entry starts inside the list.
 int TextIndent(const QListView* list) {
-  return list->frameWidth() + list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  return list->frameWidth() +
+         list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
 }
 
 }  // namespace
@@ -109,7 +112,8 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QGroupBox("Tippanalyse", parent)
 }
 
 QLabel* MakeTipCounter(QWidget* parent) {
-  auto* label = new QLabel(QString::fromStdString(CounterText(0, "0.00", DecimalSeparator())), parent);
+  auto* label =
+      new QLabel(QString::fromStdString(CounterText(0, "0.00", DecimalSeparator())), parent);
   label->setObjectName("lblZaehler");
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label->setAlignment(Qt::AlignCenter);

@@ -14,8 +14,8 @@ class QPushButton;
 
 namespace zalvero {
 
-// The frame "Tippanalyse" on the right of Sendravik, Wistrabel and Ferunda: draw file and range, the
-// hits under their column headings, the totals. The window keeps pointers to the controls under
+// The frame "Tippanalyse" on the right of Sendravik, Wistrabel and Ferunda: draw file and range,
+// the hits under their column headings, the totals. The window keeps pointers to the controls under
 // their own names and binds them with RangeControls() and ToolDrawRange, and ToolTipAnalysis.
 class AnalysisPanel : public QGroupBox {
   Q_OBJECT
@@ -46,8 +46,8 @@ QLineEdit* MakeFileNameBox(QWidget* parent);
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& title);
 QLabel* MakeLabel(QWidget* parent, const QString& text);
 
-// A tool's main window: fixed border, no maximise button, the icon strip down the left edge. Returns
-// the area right of the strip for the tool's frames.
+// A tool's main window: fixed border, no maximise button, the icon strip down the left edge.
+// Returns the area right of the strip for the tool's frames.
 QWidget* SetUpToolWindow(QMainWindow* window, const char* name);
 // After the frames are in place: the caption, the size fixed to what the layout needs, centred on
 // the screen.

@@ -47,7 +47,8 @@ ToolDrawRange::ToolDrawRange(Platform& platform, QWidget* window, const DrawRang
   for (const char* name : kDrawFileNames) controls_.cboDatei->addItem(name);
   controls_.cboDatei->setCurrentIndex(-1);
   controls_.cboZiehungen->setModel(line_model_);
-  connect(controls_.cboDatei, &QComboBox::activated, this, [this](int position) { SelectDrawFile(position); });
+  connect(controls_.cboDatei, &QComboBox::activated, this,
+          [this](int position) { SelectDrawFile(position); });
   for (QComboBox* date : {controls_.cboDatum1, controls_.cboDatum2}) {
     if (date == nullptr) continue;
     date->setModel(date_model_);
@@ -97,7 +98,8 @@ bool ToolDrawRange::LoadToolDraws(const QString& name) {
     return false;
   }
   // A file that is there but cannot be read must not look like one without draws.
-  if (!lines) platform_.ShowError(window_, "Die Datei konnte nicht gelesen werden!", "Datei: " + file_name);
+  if (!lines)
+    platform_.ShowError(window_, "Die Datei konnte nicht gelesen werden!", "Datei: " + file_name);
   emit RangeChanged();
   emit DrawFileLoaded();
   return true;

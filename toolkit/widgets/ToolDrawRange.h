@@ -25,8 +25,8 @@ struct DrawRangeControls {
   QComboBox* cboDatum2 = nullptr;
 };
 
-// Builds the four controls with their names, the items "Samstag" and "Mittwoch" and their widths; the
-// window lays them out beside its labels.
+// Builds the four controls with their names, the items "Samstag" and "Mittwoch" and their widths;
+// the window lays them out beside its labels.
 DrawRangeControls MakeDrawRangeControls(QWidget* parent);
 
 // The draw file and range of a tool: LoadToolDraws into the three parallel lists, the Click of
@@ -39,14 +39,14 @@ class ToolDrawRange : public QObject {
   // `window` owns the message boxes. Fills cboDatei and binds the lists to the loaded lines.
   ToolDrawRange(Platform& platform, QWidget* window, const DrawRangeControls& controls);
 
-  // The Click of cboDatei (also called by the start-up with position 0, "Samstag"): selects the item
-  // and loads its file. False when the file is missing: the tool has been told to end, and the
+  // The Click of cboDatei (also called by the start-up with position 0, "Samstag"): selects the
+  // item and loads its file. False when the file is missing: the tool has been told to end, and the
   // caller must stop what it is doing.
   bool SelectDrawFile(int position);
 
   // Loads AppFolder/name.txt: every taken line whole into cboZiehungen and its date into both date
-  // lists, then the whole file as range and the newest draw shown. A missing file ends the tool after
-  // "Datei wurde nicht gefunden!"; one without draws leaves the lists empty.
+  // lists, then the whole file as range and the newest draw shown. A missing file ends the tool
+  // after "Datei wurde nicht gefunden!"; one without draws leaves the lists empty.
   bool LoadToolDraws(const QString& name);
 
   // Exchanges the two selections when "bis:" stands before "von:".

@@ -15,7 +15,8 @@ QVariant ToolHitsModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
   if (no_hits_) return QString::fromUtf8(kNoHits);
   const ToolHit& hit = hits_[static_cast<std::size_t>(index.row())];
-  // A reload may have replaced the lines before the hits are cleared; a box shown meanwhile repaints.
+  // A reload may have replaced the lines before the hits are cleared; a box shown meanwhile
+  // repaints.
   if (static_cast<std::size_t>(hit.draw) >= draw_lines_.size()) return {};
   const std::string& line = draw_lines_[static_cast<std::size_t>(hit.draw)];
   return QString::fromStdString(DecodeWindows1252(HitEntryText(line, hit)));

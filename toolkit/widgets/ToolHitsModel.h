@@ -9,9 +9,9 @@
 
 namespace zalvero {
 
-// lstErgebnis: the hits of the last analysis, each entry's text made only when the list shows it, so
-// that tens of thousands of hits appear at once. After an analysis without hits it holds the single
-// entry "keine Treffer".
+// lstErgebnis: the hits of the last analysis, each entry's text made only when the list shows it,
+// so that tens of thousands of hits appear at once. After an analysis without hits it holds the
+// single entry "keine Treffer".
 class ToolHitsModel : public QAbstractListModel {
   Q_OBJECT
 

@@ -9,7 +9,8 @@
 
 namespace zalvero {
 
-// Qt keeps paths as UTF-16; the logic takes std::filesystem paths, which need the wide form on Windows.
+// Qt keeps paths as UTF-16; the logic takes std::filesystem paths, which need the wide form on
+// Windows.
 inline std::filesystem::path ToFilePath(const QString& path) {
 #ifdef _WIN32
   return std::filesystem::path(path.toStdWString());

@@ -14,9 +14,9 @@
 
 namespace zalvero {
 
-ToolTipListSaving::ToolTipListSaving(Platform& platform, QWidget* window, const ToolDrawRange& range,
-                                     const ToolTipAnalysis& analysis, const SavingControls& controls,
-                                     const QString& tool_title)
+ToolTipListSaving::ToolTipListSaving(Platform& platform, QWidget* window,
+                                     const ToolDrawRange& range, const ToolTipAnalysis& analysis,
+                                     const SavingControls& controls, const QString& tool_title)
     : QObject(window),
       platform_(platform),
       window_(window),
@@ -29,21 +29,22 @@ ToolTipListSaving::ToolTipListSaving(Platform& platform, QWidget* window, const 
 }
 
 SaveResult ToolTipListSaving::SaveToolTipList(const QString& heading) {
-  ToolTipList list{heading.toStdString(), range_.DrawFileName().toStdString(), {},
-                   tool_title_.toStdString()};
+  ToolTipList list{
+      heading.toStdString(), range_.DrawFileName().toStdString(), {}, tool_title_.toStdString()};
   list.tips.reserve(analysis_.Tips().size());
   // The tips are held as their files hold them; the writer takes UTF-8.
   for (const std::string& tip : analysis_.Tips()) list.tips.push_back(DecodeWindows1252(tip));
   const std::string separator = DecimalSeparator();
-  const SaveResult result =
-      SaveTypedFile(platform_, window_, TextFolder(platform_), controls_.txtDatei->text(),
-                    [&](const std::filesystem::path& path) { return WriteToolTipList(path, list, separator); });
+  const SaveResult result = SaveTypedFile(
+      platform_, window_, TextFolder(platform_), controls_.txtDatei->text(),
+      [&](const std::filesystem::path& path) { return WriteToolTipList(path, list, separator); });
   if (result == SaveResult::kWritten) controls_.cmdAnzeigen->setEnabled(true);
   return result;
 }
 
 void ToolTipListSaving::ShowToolTipList() {
-  if (ShowTextFile(platform_, window_, controls_.txtDatei->text())) controls_.cmdAnzeigen->setEnabled(false);
+  if (ShowTextFile(platform_, window_, controls_.txtDatei->text()))
+    controls_.cmdAnzeigen->setEnabled(false);
 }
 
 bool ShowTextFile(Platform& platform, QWidget* window, const QString& name) {

@@ -32,8 +32,8 @@ class ToolTipListSaving : public QObject {
                     const ToolTipAnalysis& analysis, const SavingControls& controls,
                     const QString& tool_title);
 
-  // Writes the tip list into AppFolder\Text under the name in txtDatei, after the overwrite question
-  // when it exists; "Anzeigen" becomes usable once the file is written.
+  // Writes the tip list into AppFolder\Text under the name in txtDatei, after the overwrite
+  // question when it exists; "Anzeigen" becomes usable once the file is written.
   SaveResult SaveToolTipList(const QString& heading);
 
   // The Click of cmdAnzeigen: opens AppFolder\Text + the name in txtDatei with the desktop.
@@ -48,8 +48,9 @@ class ToolTipListSaving : public QObject {
   QString tool_title_;
 };
 
-// The shell "open" of AppFolder\Text + `name`, as "Anzeigen" does it in every tool that saves; a name
-// that would lead out of Text is refused with a message. True when the file was handed to the desktop.
+// The shell "open" of AppFolder\Text + `name`, as "Anzeigen" does it in every tool that saves; a
+// name that would lead out of Text is refused with a message. True when the file was handed to the
+// desktop.
 bool ShowTextFile(Platform& platform, QWidget* window, const QString& name);
 
 }  // namespace zalvero

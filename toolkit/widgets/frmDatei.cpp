@@ -51,8 +51,8 @@ frmDatei::frmDatei(Platform& platform, QWidget* owner)
   row->addLayout(margin, 1);
 
   // The file list of the desktop: ordinary files only, the pattern without regard to case, by name.
-  const QStringList names = QDir(folder_).entryList({"*.txt"}, QDir::Files,
-                                                    QDir::Name | QDir::IgnoreCase);
+  const QStringList names =
+      QDir(folder_).entryList({"*.txt"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
   filDatei->addItems(names);
   if (filDatei->count() > 0) filDatei->setCurrentRow(0);
 
@@ -75,10 +75,12 @@ QString PickTipListFile(Platform& platform, QWidget* owner) {
   return picker.Result();
 }
 
-std::optional<std::vector<std::string>> ReadPickedTipList(Platform& platform, QWidget* owner, const QString& path) {
+std::optional<std::vector<std::string>> ReadPickedTipList(Platform& platform, QWidget* owner,
+                                                          const QString& path) {
   std::optional<std::vector<std::string>> tips = ReadTipListFile(ToFilePath(path));
   if (!tips)
-    platform.ShowError(owner, "Die Datei konnte nicht gelesen werden!", FileBoxTitle(QFileInfo(path).fileName()));
+    platform.ShowError(owner, "Die Datei konnte nicht gelesen werden!",
+                       FileBoxTitle(QFileInfo(path).fileName()));
   return tips;
 }
 

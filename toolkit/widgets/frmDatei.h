@@ -47,6 +47,7 @@ using FilePicker = std::function<QString(QWidget* owner)>;
 
 // The tips of the chosen file (ReadTipListFile). A file that cannot be read gives an error box over
 // `owner` and nothing, so the caller keeps the tips it shows.
-std::optional<std::vector<std::string>> ReadPickedTipList(Platform& platform, QWidget* owner, const QString& path);
+std::optional<std::vector<std::string>> ReadPickedTipList(Platform& platform, QWidget* owner,
+                                                          const QString& path);
 
 }  // namespace zalvero

@@ -54,11 +54,15 @@ void AppendNumber(std::string& out, int n) {
 
 }  // namespace
 
-int CombinationCount(CombinationKind kind) { return kind == CombinationKind::kPairs ? kPairCount : kTripleCount; }
+int CombinationCount(CombinationKind kind) {
+  return kind == CombinationKind::kPairs ? kPairCount : kTripleCount;
+}
 
 int PairIndex(int x, int y) { return TheTables().pair_start[std::size_t(x)] + y; }
 
-int TripleIndex(int x, int y, int z) { return TheTables().triple_start[std::size_t(x)][std::size_t(y)] + z; }
+int TripleIndex(int x, int y, int z) {
+  return TheTables().triple_start[std::size_t(x)][std::size_t(y)] + z;
+}
 
 std::array<int, 3> CombinationNumbers(CombinationKind kind, int index) {
   const Tables& tables = TheTables();
@@ -73,11 +77,14 @@ std::array<int, 3> CombinationNumbers(CombinationKind kind, int index) {
 int EndOfNumber(CombinationKind kind, int x) {
   if (x >= kNumbers) return CombinationCount(kind);
   const Tables& tables = TheTables();
-  return kind == CombinationKind::kPairs ? PairIndex(x + 1, x + 2) : tables.triple_start_of_x[std::size_t(x + 1)];
+  return kind == CombinationKind::kPairs ? PairIndex(x + 1, x + 2)
+                                         : tables.triple_start_of_x[std::size_t(x + 1)];
 }
 
-CombinationCounts CountCombinations(std::span<const ToolDraw> draws, int first, int last, CombinationKind kind) {
-  CombinationCounts result{kind, std::vector<std::uint32_t>(std::size_t(CombinationCount(kind)), 0)};
+CombinationCounts CountCombinations(std::span<const ToolDraw> draws, int first, int last,
+                                    CombinationKind kind) {
+  CombinationCounts result{kind,
+                           std::vector<std::uint32_t>(std::size_t(CombinationCount(kind)), 0)};
   const Tables& tables = TheTables();
   std::uint32_t* counts = result.counts.data();
   std::array<int, kNumbers> n{};
@@ -115,7 +122,8 @@ std::vector<std::int32_t> ShownCombinations(const CombinationCounts& counts, boo
   return shown;
 }
 
-std::vector<std::int32_t> SortedByCount(const CombinationCounts& counts, std::span<const std::int32_t> shown) {
+std::vector<std::int32_t> SortedByCount(const CombinationCounts& counts,
+                                        std::span<const std::int32_t> shown) {
   std::vector<std::int32_t> sorted(shown.begin(), shown.end());
   std::uint32_t highest = 0;
   for (std::int32_t index : shown) highest = std::max(highest, counts.counts[std::size_t(index)]);
@@ -131,7 +139,8 @@ std::vector<std::int32_t> SortedByCount(const CombinationCounts& counts, std::sp
   std::vector<std::uint32_t> starts(std::size_t(highest) + 2, 0);
   for (std::int32_t index : shown) ++starts[std::size_t(counts.counts[std::size_t(index)]) + 1];
   for (std::size_t c = 1; c < starts.size(); ++c) starts[c] += starts[c - 1];
-  for (std::int32_t index : shown) sorted[starts[std::size_t(counts.counts[std::size_t(index)])]++] = index;
+  for (std::int32_t index : shown)
+    sorted[starts[std::size_t(counts.counts[std::size_t(index)])]++] = index;
   return sorted;
 }
 
@@ -152,6 +161,8 @@ std::string CombinationEntry(const CombinationCounts& counts, std::int32_t index
 
 int CalculationPercent(int x) { return (x * 205 + 50) / 100; }
 
-std::string CalculationCaption(int percent) { return "Berechnung läuft..." + std::to_string(percent) + "%"; }
+std::string CalculationCaption(int percent) {
+  return "Berechnung läuft..." + std::to_string(percent) + "%";
+}
 
 }  // namespace zalvero

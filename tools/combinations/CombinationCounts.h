@@ -27,24 +27,27 @@ std::array<int, 3> CombinationNumbers(CombinationKind kind, int index);
 // The first index whose combination begins with a number above x.
 int EndOfNumber(CombinationKind kind, int x);
 
-// How often each combination was drawn in the draws from `first` to `last` (both inclusive), indexed
-// by its place. Each draw counts under its distinct numbers 1..49 in ascending order, whatever the
-// order of its fields; the bonus number never counts. 32 bits: no draw file is long enough to wrap.
+// How often each combination was drawn in the draws from `first` to `last` (both inclusive),
+// indexed by its place. Each draw counts under its distinct numbers 1..49 in ascending order,
+// whatever the order of its fields; the bonus number never counts. 32 bits: no draw file is long
+// enough to wrap.
 struct CombinationCounts {
   CombinationKind kind = CombinationKind::kPairs;
   std::vector<std::uint32_t> counts;
 };
-CombinationCounts CountCombinations(std::span<const ToolDraw> draws, int first, int last, CombinationKind kind);
+CombinationCounts CountCombinations(std::span<const ToolDraw> draws, int first, int last,
+                                    CombinationKind kind);
 
 // The combinations a list shows, in the order of their numbers: all of them, or only those drawn.
 // `after_number` gets each x once its combinations are through, for the progress in the caption.
 std::vector<std::int32_t> ShownCombinations(const CombinationCounts& counts, bool only_drawn,
                                             const std::function<void(int x)>& after_number = {});
 
-// The same by count ascending and, within one count, in the order of their numbers: the text order of
-// the entries while every count fits its pattern, and still the order of the counts once one is longer.
-// So the last entry is always a most frequent combination.
-std::vector<std::int32_t> SortedByCount(const CombinationCounts& counts, std::span<const std::int32_t> shown);
+// The same by count ascending and, within one count, in the order of their numbers: the text order
+// of the entries while every count fits its pattern, and still the order of the counts once one is
+// longer. So the last entry is always a most frequent combination.
+std::vector<std::int32_t> SortedByCount(const CombinationCounts& counts,
+                                        std::span<const std::int32_t> shown);
 
 // "047 mal 03 / 18" and "04 mal 03 / 18 / 41": the count with three or two digits at least.
 std::string CombinationEntry(const CombinationCounts& counts, std::int32_t index);

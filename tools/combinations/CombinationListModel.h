@@ -9,8 +9,8 @@
 
 namespace zalvero {
 
-// lstDreier and lstDreierSort: combinations under their counts, each entry's text made only when the
-// list shows it, so that 18 424 triples appear at once. Both lists share one set of counts.
+// lstDreier and lstDreierSort: combinations under their counts, each entry's text made only when
+// the list shows it, so that 18 424 triples appear at once. Both lists share one set of counts.
 class CombinationListModel : public QAbstractListModel {
   Q_OBJECT
 

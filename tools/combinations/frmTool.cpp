@@ -64,7 +64,8 @@ void PlaceInGap(QCheckBox* box, QComboBox* list) {
   option.initFrom(box);
   option.text = box->text();
   option.rect = QRect(QPoint(0, 0), box->sizeHint());
-  const int text_left = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
+  const int text_left =
+      box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
   const QFontMetrics metrics(box->font());
   const int left = text_left + metrics.horizontalAdvance(kBeforeGap);
   const int width = std::max(metrics.horizontalAdvance(kGap), list->minimumSizeHint().width());
@@ -148,7 +149,8 @@ frmTool::frmTool(Platform& platform) : platform_(platform) {
   connect(range_, &ToolDrawRange::RangeChanged, this, &frmTool::SettingsChanged);
   connect(cboWochen, &QComboBox::activated, this, &frmTool::SettingsChanged);
   connect(chkNull, &QCheckBox::clicked, this, &frmTool::SettingsChanged);
-  for (QRadioButton* option : optCheck) connect(option, &QRadioButton::clicked, this, &frmTool::SettingsChanged);
+  for (QRadioButton* option : optCheck)
+    connect(option, &QRadioButton::clicked, this, &frmTool::SettingsChanged);
   connect(chkWochen, &QCheckBox::clicked, this, &frmTool::ChooseWeeks);
   connect(cmdBerechnen, &QPushButton::clicked, this, &frmTool::Calculate);
 }
@@ -184,7 +186,8 @@ void frmTool::Calculate() {
   }
   range_->PutRangeInOrder();
 
-  const CombinationKind kind = optCheck[1]->isChecked() ? CombinationKind::kTriples : CombinationKind::kPairs;
+  const CombinationKind kind =
+      optCheck[1]->isChecked() ? CombinationKind::kTriples : CombinationKind::kPairs;
   auto counts = std::make_shared<const CombinationCounts>(
       CountCombinations(range_->Draws(), range_->First(), range_->Last(), kind));
   by_numbers_->Clear();

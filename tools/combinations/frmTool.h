@@ -16,16 +16,16 @@ class CombinationListModel;
 class Platform;
 class ToolDrawRange;
 
-// Grastolin's window: how often pairs or triples of numbers were drawn together in a range of draws,
-// listed by their numbers and by their counts.
+// Grastolin's window: how often pairs or triples of numbers were drawn together in a range of
+// draws, listed by their numbers and by their counts.
 class frmTool : public QMainWindow {
   Q_OBJECT
 
  public:
   explicit frmTool(Platform& platform);
 
-  // Loads "Samstag", chooses "52" weeks, centres the window and sets its caption. False when the tool
-  // had to end because the draw file is missing.
+  // Loads "Samstag", chooses "52" weeks, centres the window and sets its caption. False when the
+  // tool had to end because the draw file is missing.
   bool StartUp();
 
   // The Click of cmdBerechnen.

@@ -28,7 +28,8 @@ QString Title() { return QString::fromStdString(ToolTitle(kToolName, kToolVersio
 
 }  // namespace
 
-frmTool::frmTool(Platform& platform, FilePicker picker) : platform_(platform), picker_(std::move(picker)) {
+frmTool::frmTool(Platform& platform, FilePicker picker)
+    : platform_(platform), picker_(std::move(picker)) {
   if (!picker_) picker_ = [this](QWidget* owner) { return PickTipListFile(platform_, owner); };
   QWidget* area = SetUpToolWindow(this, "frmTool");
   auto* layout = new QGridLayout(area);
@@ -59,8 +60,9 @@ frmTool::frmTool(Platform& platform, FilePicker picker) : platform_(platform), p
   layout->setColumnStretch(1, 1);
 
   range_ = new ToolDrawRange(platform_, this, fraTippanalyse->RangeControls());
-  analysis_ = new ToolTipAnalysis(platform_, this, *range_,
-                                  {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt}, Title());
+  analysis_ =
+      new ToolTipAnalysis(platform_, this, *range_,
+                          {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt}, Title());
   connect(cmdOeffnen, &QPushButton::clicked, this, &frmTool::OpenTipList);
 }
 
@@ -82,7 +84,8 @@ void frmTool::OpenTipList() {
   const std::optional<std::vector<std::string>> tips = ReadTipListFile(ToFilePath(path));
   if (!tips) {
     // The tips shown stay those of the last file that could be read.
-    platform_.ShowError(this, "Die Datei konnte nicht gelesen werden!", FileBoxTitle(QFileInfo(path).fileName()));
+    platform_.ShowError(this, "Die Datei konnte nicht gelesen werden!",
+                        FileBoxTitle(QFileInfo(path).fileName()));
     return;
   }
   analysis_->SetTips(*tips);

@@ -29,8 +29,8 @@ class frmTool : public QMainWindow {
   // Without a picker the window uses frmDatei.
   explicit frmTool(Platform& platform, FilePicker picker = {});
 
-  // Loads "Samstag", centres the window and sets its caption. False when the tool had to end because
-  // the draw file is missing.
+  // Loads "Samstag", centres the window and sets its caption. False when the tool had to end
+  // because the draw file is missing.
   bool StartUp();
   // Shows the window and opens the file picker over it at once.
   void ShowAndOpen();

@@ -8,14 +8,15 @@
 namespace zalvero {
 
 std::vector<std::string> FilterResultLines(const std::vector<std::string>& tip_lines, Date today,
-                                           std::string_view tool_title, std::string_view decimal_separator) {
+                                           std::string_view tool_title,
+                                           std::string_view decimal_separator) {
   const auto count = static_cast<std::int64_t>(tip_lines.size());
   std::vector<std::string> lines;
   lines.reserve(tip_lines.size() + 8);
   lines.push_back("Filter-Ergebnis vom " + FormatDotted(today));
   lines.emplace_back();
-  lines.push_back("Tippanzahl = " + std::to_string(count) +
-                  " / Einsatz = " + FormatAmount(StakeCents(count), "0.00", decimal_separator) + " Euro");
+  lines.push_back("Tippanzahl = " + std::to_string(count) + " / Einsatz = " +
+                  FormatAmount(StakeCents(count), "0.00", decimal_separator) + " Euro");
   lines.emplace_back();
   for (const std::string& tip : tip_lines) lines.push_back(DecodeWindows1252(tip));
   lines.emplace_back();
@@ -24,8 +25,9 @@ std::vector<std::string> FilterResultLines(const std::vector<std::string>& tip_l
   return lines;
 }
 
-bool WriteFilterResult(const std::filesystem::path& path, const std::vector<std::string>& tip_lines, Date today,
-                       std::string_view tool_title, std::string_view decimal_separator) {
+bool WriteFilterResult(const std::filesystem::path& path, const std::vector<std::string>& tip_lines,
+                       Date today, std::string_view tool_title,
+                       std::string_view decimal_separator) {
   return WriteTextFile(path, FilterResultLines(tip_lines, today, tool_title, decimal_separator),
                        FinalLineBreak::kWithout);
 }

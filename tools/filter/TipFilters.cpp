@@ -61,7 +61,8 @@ std::string DecadeKey(const TipFields& tip) {
   for (int n : tip) ++counts[static_cast<std::size_t>(Decade(n))];
   SortAscending(counts);
   std::string key;
-  for (auto count = counts.rbegin(); count != counts.rend(); ++count) key += static_cast<char>('0' + *count);
+  for (auto count = counts.rbegin(); count != counts.rend(); ++count)
+    key += static_cast<char>('0' + *count);
   return key;
 }
 
@@ -88,7 +89,9 @@ bool Removes(const TipFilter& filter, const TipFields& tip) {
       const int sum = DigitSum(tip);
       return sum < f.lower || sum > f.upper;
     }
-    bool operator()(const SplitFilter& f) const { return f.ticked[static_cast<std::size_t>(SplitCount(f.key, tip))]; }
+    bool operator()(const SplitFilter& f) const {
+      return f.ticked[static_cast<std::size_t>(SplitCount(f.key, tip))];
+    }
     bool operator()(const DecadeFilter& f) const {
       const int box = DecadeBox(DecadeKey(tip));
       return box != 0 && f.ticked[static_cast<std::size_t>(box - 1)];
@@ -99,8 +102,9 @@ bool Removes(const TipFilter& filter, const TipFields& tip) {
 }
 
 int ApplyFilter(std::vector<std::string>& tip_lines, const TipFilter& filter) {
-  const auto removed =
-      std::erase_if(tip_lines, [&filter](const std::string& line) { return Removes(filter, ReadTipFields(line)); });
+  const auto removed = std::erase_if(tip_lines, [&filter](const std::string& line) {
+    return Removes(filter, ReadTipFields(line));
+  });
   return static_cast<int>(removed);
 }
 

@@ -24,10 +24,10 @@ int InternalCount(const TipFields& tip);
 std::string DecadeKey(const TipFields& tip);
 
 // The boxes of the frame "Dekaden" in their order; box b (1..10) stands for kDecadeKeys[b − 1].
-inline constexpr std::array<const char*, 10> kDecadeKeys = {"60000", "51000", "42000", "41100", "33000",
-                                                            "32100", "31110", "22200", "22110", "21111"};
-inline constexpr std::array<const char*, 10> kDecadeCaptions = {"6",     "5-1",     "4-2",   "4-1-1",   "3-3",
-                                                                "3-2-1", "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1"};
+inline constexpr std::array<const char*, 10> kDecadeKeys = {
+    "60000", "51000", "42000", "41100", "33000", "32100", "31110", "22200", "22110", "21111"};
+inline constexpr std::array<const char*, 10> kDecadeCaptions = {
+    "6", "5-1", "4-2", "4-1-1", "3-3", "3-2-1", "3-1-1-1", "2-2-2", "2-2-1-1", "2-1-1-1-1"};
 // 1..10; six numbers over five decades always give one of the ten keys.
 int DecadeBox(std::string_view key);
 

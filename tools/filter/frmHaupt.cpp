@@ -35,9 +35,10 @@ constexpr int kHighestSum = 279;
 constexpr int kDefaultLowerSum = 120;
 constexpr int kDefaultUpperSum = 180;
 constexpr std::array<bool, 7> kSplitDefaults = {true, true, false, false, false, true, true};
-constexpr std::array<bool, 10> kDecadeDefaults = {true, true, true, true, true, false, false, true, false, false};
-constexpr std::array<const char*, 5> kNeighbourCaptions = {"Zwillinge", "Drillinge", "Vierlinge", "Fünflinge",
-                                                           "Sechslinge"};
+constexpr std::array<bool, 10> kDecadeDefaults = {true,  true,  true, true,  true,
+                                                  false, false, true, false, false};
+constexpr std::array<const char*, 5> kNeighbourCaptions = {"Zwillinge", "Drillinge", "Vierlinge",
+                                                           "Fünflinge", "Sechslinge"};
 constexpr int kShortestRun = 2;
 constexpr int kDefaultRun = 3;
 
@@ -46,7 +47,8 @@ QString Title() { return QString::fromStdString(ToolTitle(kToolName, kToolVersio
 QComboBox* MakeSumList(QWidget* parent, const char* name, int selected) {
   auto* list = new QComboBox(parent);
   list->setObjectName(name);
-  for (int sum = kLowestSum; sum <= kHighestSum; ++sum) list->addItem(QString("%1").arg(sum, 3, 10, QChar('0')));
+  for (int sum = kLowestSum; sum <= kHighestSum; ++sum)
+    list->addItem(QString("%1").arg(sum, 3, 10, QChar('0')));
   list->setCurrentIndex(selected - kLowestSum);
   return list;
 }
@@ -60,7 +62,8 @@ std::array<bool, N> Ticked(const std::array<QCheckBox*, N>& boxes) {
 
 }  // namespace
 
-frmHaupt::frmHaupt(Platform& platform, FilePicker picker) : platform_(platform), picker_(std::move(picker)) {
+frmHaupt::frmHaupt(Platform& platform, FilePicker picker)
+    : platform_(platform), picker_(std::move(picker)) {
   if (!picker_) picker_ = [this](QWidget* owner) { return PickTipListFile(platform_, owner); };
   QWidget* area = SetUpToolWindow(this, "frmHaupt");
   auto* columns = new QHBoxLayout(area);
@@ -80,11 +83,14 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker picker) : platform_(platform),
   sums->setColumnStretch(2, 1);
 
   fraHochTief = MakeSplitFrame(area, "fraHochTief", "Hoch/Tief", "chkHT", "cmdHT", chkHT, cmdHT);
-  fraGeradeUngerade = MakeSplitFrame(area, "fraGeradeUngerade", "Gerade/Ungerade", "chkGU", "cmdGU", chkGU, cmdGU);
-  fraExternIntern = MakeSplitFrame(area, "fraExternIntern", "Extern/Intern", "chkEI", "cmdEI", chkEI, cmdEI);
+  fraGeradeUngerade =
+      MakeSplitFrame(area, "fraGeradeUngerade", "Gerade/Ungerade", "chkGU", "cmdGU", chkGU, cmdGU);
+  fraExternIntern =
+      MakeSplitFrame(area, "fraExternIntern", "Extern/Intern", "chkEI", "cmdEI", chkEI, cmdEI);
   auto* left = new QVBoxLayout;
   left->setSpacing(8);
-  for (QGroupBox* frame : {fraSumme, fraHochTief, fraGeradeUngerade, fraExternIntern}) left->addWidget(frame);
+  for (QGroupBox* frame : {fraSumme, fraHochTief, fraGeradeUngerade, fraExternIntern})
+    left->addWidget(frame);
   left->addStretch(1);
 
   fraTippliste = MakeFrame(area, "fraTippliste", "Tippliste");
@@ -105,7 +111,8 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker picker) : platform_(platform),
   tips->addWidget(cmdAnzeigen, 5, 1, Qt::AlignTop);
   tips->setRowStretch(2, 1);
   tips->setRowStretch(5, 1);
-  txtDatei->setMinimumWidth(txtDatei->fontMetrics().horizontalAdvance("plovenna ergebnis 0000-00-00.txt") + 16);
+  txtDatei->setMinimumWidth(
+      txtDatei->fontMetrics().horizontalAdvance("plovenna ergebnis 0000-00-00.txt") + 16);
 
   fraDekaden = MakeFrame(area, "fraDekaden", "Dekaden");
   auto* decades = new QGridLayout(fraDekaden);
@@ -156,8 +163,9 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker picker) : platform_(platform),
   connect(cmdAnzeigen, &QPushButton::clicked, this, &frmHaupt::ShowResult);
 }
 
-QGroupBox* frmHaupt::MakeSplitFrame(QWidget* parent, const char* name, const QString& title, const char* box_name,
-                                    const char* button_name, std::array<QCheckBox*, 7>& boxes, QPushButton*& button) {
+QGroupBox* frmHaupt::MakeSplitFrame(QWidget* parent, const char* name, const QString& title,
+                                    const char* box_name, const char* button_name,
+                                    std::array<QCheckBox*, 7>& boxes, QPushButton*& button) {
   QGroupBox* frame = MakeFrame(parent, name, title);
   auto* grid = new QGridLayout(frame);
   for (int k = 0; k <= 6; ++k) {
@@ -179,7 +187,8 @@ QGroupBox* frmHaupt::MakeSplitFrame(QWidget* parent, const char* name, const QSt
 }
 
 void frmHaupt::StartUp() {
-  txtDatei->setText("plovenna ergebnis " + QString::fromStdString(FormatIsoDashed(platform_.Today())) + ".txt");
+  txtDatei->setText("plovenna ergebnis " +
+                    QString::fromStdString(FormatIsoDashed(platform_.Today())) + ".txt");
   FinishToolWindow(this, Title());
 }
 
@@ -210,14 +219,18 @@ void frmHaupt::FilterSum() {
     cboSumme2->setCurrentIndex(cboSumme1->currentIndex());
     cboSumme1->setCurrentIndex(lower);
   }
-  RunFilter(SumFilter{cboSumme1->currentText().toInt(), cboSumme2->currentText().toInt()}, fraSumme);
+  RunFilter(SumFilter{cboSumme1->currentText().toInt(), cboSumme2->currentText().toInt()},
+            fraSumme);
 }
 
 void frmHaupt::FilterHighLow() { FilterSplit(SplitKey::kHigh, chkHT, fraHochTief); }
 void frmHaupt::FilterEvenOdd() { FilterSplit(SplitKey::kEven, chkGU, fraGeradeUngerade); }
-void frmHaupt::FilterExternalInternal() { FilterSplit(SplitKey::kInternal, chkEI, fraExternIntern); }
+void frmHaupt::FilterExternalInternal() {
+  FilterSplit(SplitKey::kInternal, chkEI, fraExternIntern);
+}
 
-void frmHaupt::FilterSplit(SplitKey key, const std::array<QCheckBox*, 7>& boxes, const QGroupBox* frame) {
+void frmHaupt::FilterSplit(SplitKey key, const std::array<QCheckBox*, 7>& boxes,
+                           const QGroupBox* frame) {
   RunFilter(SplitFilter{key, Ticked(boxes)}, frame);
 }
 
@@ -236,7 +249,8 @@ void frmHaupt::RunFilter(const TipFilter& filter, const QGroupBox* frame) {
   tip_model_->EndReset();
   if (!tips_.empty()) lstTippliste->setCurrentIndex(tip_model_->index(0, 0));
   UpdateCounter();
-  platform_.ShowInformation(this, QString::number(removed) + " Tippreihen ausgefiltert!", frame->title());
+  platform_.ShowInformation(this, QString::number(removed) + " Tippreihen ausgefiltert!",
+                            frame->title());
 }
 
 void frmHaupt::UpdateCounter() {
@@ -247,9 +261,11 @@ void frmHaupt::Save() {
   const Date today = platform_.Today();
   const std::string title = Title().toStdString();
   const std::string separator = DecimalSeparator();
-  const SaveResult result = SaveTypedFile(
-      platform_, this, TextFolder(platform_), txtDatei->text(),
-      [&](const std::filesystem::path& path) { return WriteFilterResult(path, tips_, today, title, separator); });
+  const SaveResult result =
+      SaveTypedFile(platform_, this, TextFolder(platform_), txtDatei->text(),
+                    [&](const std::filesystem::path& path) {
+                      return WriteFilterResult(path, tips_, today, title, separator);
+                    });
   if (result == SaveResult::kWritten) cmdAnzeigen->setEnabled(true);
 }
 

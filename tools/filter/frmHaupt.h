@@ -23,8 +23,8 @@ namespace zalvero {
 class LinesModel;
 class Platform;
 
-// Plovenna's window: the tips of a tip-list file thinned out by six filters, and what is left saved as
-// a new tip-list file.
+// Plovenna's window: the tips of a tip-list file thinned out by six filters, and what is left saved
+// as a new tip-list file.
 class frmHaupt : public QMainWindow {
   Q_OBJECT
 
@@ -80,8 +80,9 @@ class frmHaupt : public QMainWindow {
   QPushButton* cmdNachbarn;
 
  private:
-  QGroupBox* MakeSplitFrame(QWidget* parent, const char* name, const QString& title, const char* box_name,
-                            const char* button_name, std::array<QCheckBox*, 7>& boxes, QPushButton*& button);
+  QGroupBox* MakeSplitFrame(QWidget* parent, const char* name, const QString& title,
+                            const char* box_name, const char* button_name,
+                            std::array<QCheckBox*, 7>& boxes, QPushButton*& button);
   void FilterSplit(SplitKey key, const std::array<QCheckBox*, 7>& boxes, const QGroupBox* frame);
   // One filter run: the caught tips leave the list, the counter follows, the count is reported.
   void RunFilter(const TipFilter& filter, const QGroupBox* frame);

@@ -14,7 +14,8 @@ constexpr int kHighest = 49;
 constexpr std::uint64_t Choose(int n, int k) {
   if (k < 0 || k > n) return 0;
   std::uint64_t result = 1;
-  for (int i = 1; i <= k; ++i) result = result * static_cast<std::uint64_t>(n - k + i) / static_cast<std::uint64_t>(i);
+  for (int i = 1; i <= k; ++i)
+    result = result * static_cast<std::uint64_t>(n - k + i) / static_cast<std::uint64_t>(i);
   return result;
 }
 
@@ -28,7 +29,9 @@ class Checker {
 
   Checker(std::span<const NumberSet> rows, int matches) : matches_(matches) {
     for (std::size_t r = 0; r < rows.size(); ++r)
-      rows[r].ForEach([&](int n) { holding_[static_cast<std::size_t>(n)][r / 64] |= std::uint64_t{1} << (r % 64); });
+      rows[r].ForEach([&](int n) {
+        holding_[static_cast<std::size_t>(n)][r / 64] |= std::uint64_t{1} << (r % 64);
+      });
     for (std::size_t r = 0; r < rows.size(); ++r) all_[r / 64] |= std::uint64_t{1} << (r % 64);
   }
 
@@ -69,7 +72,8 @@ class Checker {
       std::array<Rows, kDrawSize + 1> grown = reached;
       for (int j = 1; j <= matches_; ++j)
         for (int w = 0; w < kWords; ++w)
-          grown[static_cast<std::size_t>(j)][w] |= reached[static_cast<std::size_t>(j - 1)][w] & holding[w];
+          grown[static_cast<std::size_t>(j)][w] |=
+              reached[static_cast<std::size_t>(j - 1)][w] & holding[w];
       Visit(chosen + 1, n + 1, grown);
     }
   }

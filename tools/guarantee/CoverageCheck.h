@@ -15,8 +15,8 @@ struct CoverageReport {
   std::uint64_t uncovered = 0;  // draws sharing fewer than `matches` numbers with every row
 };
 
-// Goes through all draws of six of the 49 numbers and counts those that no row reaches with at least
-// `matches` (1..6) common numbers. Up to kMaxCheckedRows rows.
+// Goes through all draws of six of the 49 numbers and counts those that no row reaches with at
+// least `matches` (1..6) common numbers. Up to kMaxCheckedRows rows.
 CoverageReport CheckCoverage(std::span<const NumberSet> rows, int matches);
 
 }  // namespace zalvero

@@ -90,10 +90,11 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   layout->setColumnStretch(1, 1);
 
   range_ = new ToolDrawRange(platform_, this, fraTippanalyse->RangeControls());
-  analysis_ = new ToolTipAnalysis(platform_, this, *range_,
-                                  {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt}, Title());
-  saving_ = new ToolTipListSaving(platform_, this, *range_, *analysis_, {txtDatei, cmdSpeichern, cmdAnzeigen},
-                                  Title());
+  analysis_ =
+      new ToolTipAnalysis(platform_, this, *range_,
+                          {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt}, Title());
+  saving_ = new ToolTipListSaving(platform_, this, *range_, *analysis_,
+                                  {txtDatei, cmdSpeichern, cmdAnzeigen}, Title());
 
   connect(cboSysDatei, &QComboBox::activated, this, &frmTool::ChooseSystem);
   connect(cmdGenerieren, &QPushButton::clicked, this, &frmTool::Generate);
@@ -109,8 +110,9 @@ bool frmTool::StartUp() {
 }
 
 const GuaranteeSystem& frmTool::ChosenSystem() const {
-  return cboSysDatei->currentText() == QString::fromUtf8(TwoMatchSystem().entry) ? TwoMatchSystem()
-                                                                                 : ThreeMatchSystem();
+  return cboSysDatei->currentText() == QString::fromUtf8(TwoMatchSystem().entry)
+             ? TwoMatchSystem()
+             : ThreeMatchSystem();
 }
 
 void frmTool::ChooseSystem() {

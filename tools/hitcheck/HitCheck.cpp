@@ -5,7 +5,8 @@
 
 namespace zalvero {
 
-HitCheckResult CheckTips(std::span<const std::string> tip_lines, NumberSet drawn, int bonus, int minimum) {
+HitCheckResult CheckTips(std::span<const std::string> tip_lines, NumberSet drawn, int bonus,
+                         int minimum) {
   HitCheckResult result;
   for (std::size_t p = 0; p < tip_lines.size(); ++p) {
     const std::string& line = tip_lines[p];
@@ -21,7 +22,8 @@ HitCheckResult CheckTips(std::span<const std::string> tip_lines, NumberSet drawn
   }
   for (int index = 1; index <= kClassCount; ++index) {
     const std::uint64_t count = result.counters[static_cast<std::size_t>(index - 1)];
-    if (count > 0) result.totals.push_back(TotalLine(count, kHitCheckTotalsPattern, ClassAt(index)));
+    if (count > 0)
+      result.totals.push_back(TotalLine(count, kHitCheckTotalsPattern, ClassAt(index)));
   }
   if (result.hits.empty()) {
     result.hits.emplace_back(kNoHits);

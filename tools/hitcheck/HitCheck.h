@@ -15,8 +15,8 @@ namespace zalvero {
 // Totals of the hit check have four digits at least: "0013 mal 3er".
 inline constexpr const char* kHitCheckTotalsPattern = "0000";
 
-// One counter per class in class order: 1er, 1er + Zz, 2er, …, 6er + Zz. 64 bits, so no list can make
-// a count wrap.
+// One counter per class in class order: 1er, 1er + Zz, 2er, …, 6er + Zz. 64 bits, so no list can
+// make a count wrap.
 using ClassCounters = std::array<std::uint64_t, kClassCount>;
 
 struct HitCheckResult {
@@ -30,11 +30,12 @@ struct HitCheckResult {
 // Every tip against one draw: `drawn` the marked numbers, `bonus` the bonus number (0 when the draw
 // has none). A tip with at least `minimum` matches is listed under its 1-based position; when none
 // reaches it, both lists hold "keine Treffer". A number written twice on one row is played once.
-HitCheckResult CheckTips(std::span<const std::string> tip_lines, NumberSet drawn, int bonus, int minimum);
+HitCheckResult CheckTips(std::span<const std::string> tip_lines, NumberSet drawn, int bonus,
+                         int minimum);
 
-// What the grid takes from a draw line: the six numbers to mark and the bonus number, 0 when its field
-// holds none. The bonus cell is hidden, so a damaged line that names its bonus among the six leaves
-// that number unmarked.
+// What the grid takes from a draw line: the six numbers to mark and the bonus number, 0 when its
+// field holds none. The bonus cell is hidden, so a damaged line that names its bonus among the six
+// leaves that number unmarked.
 struct DrawMarks {
   NumberSet marks;
   int bonus = 0;

@@ -64,8 +64,11 @@ void SelectLast(QListView* list) {
 }  // namespace
 
 frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_picker)
-    : platform_(platform), file_picker_(std::move(file_picker)), draw_picker_(std::move(draw_picker)) {
-  if (!file_picker_) file_picker_ = [this](QWidget* owner) { return PickTipListFile(platform_, owner); };
+    : platform_(platform),
+      file_picker_(std::move(file_picker)),
+      draw_picker_(std::move(draw_picker)) {
+  if (!file_picker_)
+    file_picker_ = [this](QWidget* owner) { return PickTipListFile(platform_, owner); };
   if (!draw_picker_) draw_picker_ = [this](QWidget* owner) { return PickDraw(platform_, owner); };
   QWidget* area = SetUpToolWindow(this, "frmHaupt");
   auto* columns = new QHBoxLayout(area);
@@ -199,7 +202,8 @@ void frmHaupt::TakeDraw() {
 
 void frmHaupt::Analyse() {
   if (picTipp->GridMarks().Count() != kTipSize) return;
-  HitCheckResult result = CheckTips(tips_, picTipp->GridMarks(), Bonus(), cboTreffer->currentIndex() + 1);
+  HitCheckResult result =
+      CheckTips(tips_, picTipp->GridMarks(), Bonus(), cboTreffer->currentIndex() + 1);
   ShowResults(std::move(result.hits), std::move(result.totals));
   SelectLast(lstErgebnis);
   SelectLast(lstGesamt);

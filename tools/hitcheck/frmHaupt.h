@@ -29,7 +29,8 @@ class frmHaupt : public QMainWindow {
   // Without pickers the window uses frmDatei and frmDatenbank.
   frmHaupt(Platform& platform, FilePicker file_picker = {}, DrawPicker draw_picker = {});
 
-  // Centres the window, sets its caption, fills the bonus and "ab:" lists with "01" and "3er" chosen.
+  // Centres the window, sets its caption, fills the bonus and "ab:" lists with "01" and "3er"
+  // chosen.
   void StartUp();
   // Shows the window and opens the file picker over it at once.
   void ShowAndOpen();

@@ -16,8 +16,9 @@ PickOrder MakePickOrder(Random& random, int left_out) {
     int n = 0;
     do {
       n = random.Next(49);
-    } while (n == left_out || std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(position), n) !=
-                                  order.begin() + static_cast<std::ptrdiff_t>(position));
+    } while (n == left_out ||
+             std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(position), n) !=
+                 order.begin() + static_cast<std::ptrdiff_t>(position));
     order[position] = n;
   }
   return order;

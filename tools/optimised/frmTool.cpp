@@ -89,11 +89,14 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   layout->setRowStretch(1, 1);
 
   range_ = new ToolDrawRange(platform_, this, fraTippanalyse->RangeControls());
-  analysis_ = new ToolTipAnalysis(platform_, this, *range_,
-                                  {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt}, Title());
-  saving_ = new ToolTipListSaving(platform_, this, *range_, *analysis_, {txtDatei, cmdSpeichern, cmdAnzeigen}, Title());
+  analysis_ =
+      new ToolTipAnalysis(platform_, this, *range_,
+                          {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt}, Title());
+  saving_ = new ToolTipListSaving(platform_, this, *range_, *analysis_,
+                                  {txtDatei, cmdSpeichern, cmdAnzeigen}, Title());
 
-  for (QRadioButton* option : optZahlNein) connect(option, &QRadioButton::clicked, this, &frmTool::ChooseOption);
+  for (QRadioButton* option : optZahlNein)
+    connect(option, &QRadioButton::clicked, this, &frmTool::ChooseOption);
   connect(cboZahlNein, &QComboBox::activated, this, &frmTool::Generate);
   connect(cmdGenerieren, &QPushButton::clicked, this, &frmTool::Generate);
   connect(cmdSystem, &QPushButton::clicked, this, &frmTool::Widen);
@@ -137,7 +140,8 @@ void frmTool::ShowTips(const std::vector<Tip>& tips) {
 }
 
 void frmTool::Save() {
-  saving_->SaveToolTipList("Ferunda vom " + QString::fromStdString(FormatDotted(platform_.Today())));
+  saving_->SaveToolTipList("Ferunda vom " +
+                           QString::fromStdString(FormatDotted(platform_.Today())));
 }
 
 }  // namespace zalvero

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "common/testing/TempFolder.h"
 #include "common/widgets/Application.h"
 #include "common/widgets/Centering.h"
 #include "common/widgets/NumberPictures.h"
-#include "common/testing/TempFolder.h"
 #include "common/widgets/QtPlatform.h"
 #include "common/widgets/SaveFile.h"
 #include "common/widgets/testing/RecordingPlatform.h"
@@ -42,7 +42,8 @@ class WidgetsTest : public QObject {
       QCOMPARE(plain.size(), QSize(18, 18));
       QCOMPARE(crossed.size(), QSize(18, 18));
       const QByteArray number = QByteArray::number(n);
-      QVERIFY2(IsRed(plain.pixelColor(0, 9)) && IsRed(plain.pixelColor(9, last)), number.constData());
+      QVERIFY2(IsRed(plain.pixelColor(0, 9)) && IsRed(plain.pixelColor(9, last)),
+               number.constData());
       QCOMPARE(plain.pixelColor(1, 1), QColor(Qt::white));
       bool has_red_digit = false;
       for (int y = 0; y <= last; ++y) {
@@ -164,8 +165,8 @@ class WidgetsTest : public QObject {
     using Event = RecordingPlatform::Event;
     constexpr auto kQuestion = RecordingPlatform::Kind::kQuestion;
     QVERIFY((platform.events == std::vector<Event>{{kQuestion, "eins", "T"},
-                                                    {kQuestion, "zwei", "T"},
-                                                    {kQuestion, "drei", "T"}}));
+                                                   {kQuestion, "zwei", "T"},
+                                                   {kQuestion, "drei", "T"}}));
   }
 
   void savesOnlyPlainNamesAsksBeforeReplacingAndReportsFailures() {
@@ -183,15 +184,19 @@ class WidgetsTest : public QObject {
     using Kind = RecordingPlatform::Kind;
 
     // A missing folder is created; the first save asks nothing.
-    QCOMPARE(SaveTypedFile(platform, nullptr, folder, "Liste.txt", writer(true)), SaveResult::kWritten);
+    QCOMPARE(SaveTypedFile(platform, nullptr, folder, "Liste.txt", writer(true)),
+             SaveResult::kWritten);
     QVERIFY(platform.events.empty());
 
     platform.answers = {false, true};
-    QCOMPARE(SaveTypedFile(platform, nullptr, folder, "Liste.txt", writer(true)), SaveResult::kDeclined);
-    QCOMPARE(SaveTypedFile(platform, nullptr, folder, "Liste.txt", writer(true)), SaveResult::kWritten);
-    const RecordingPlatform::Event question{Kind::kQuestion, "Die Datei existiert schon! Überschreiben?",
-                                            "Datei: liste.txt"};
-    QVERIFY(platform.events.size() == 2 && platform.events[0] == question && platform.events[1] == question);
+    QCOMPARE(SaveTypedFile(platform, nullptr, folder, "Liste.txt", writer(true)),
+             SaveResult::kDeclined);
+    QCOMPARE(SaveTypedFile(platform, nullptr, folder, "Liste.txt", writer(true)),
+             SaveResult::kWritten);
+    const RecordingPlatform::Event question{
+        Kind::kQuestion, "Die Datei existiert schon! Überschreiben?", "Datei: liste.txt"};
+    QVERIFY(platform.events.size() == 2 && platform.events[0] == question &&
+            platform.events[1] == question);
     QCOMPARE(writes, 2);
 
     platform.events.clear();
@@ -202,9 +207,10 @@ class WidgetsTest : public QObject {
     QVERIFY(platform.events[0].kind == Kind::kError);
 
     platform.events.clear();
-    QCOMPARE(SaveTypedFile(platform, nullptr, folder, "Neu.txt", writer(false)), SaveResult::kFailed);
-    const RecordingPlatform::Event failed{Kind::kError, "Die Datei konnte nicht gespeichert werden!",
-                                          "Datei: neu.txt"};
+    QCOMPARE(SaveTypedFile(platform, nullptr, folder, "Neu.txt", writer(false)),
+             SaveResult::kFailed);
+    const RecordingPlatform::Event failed{
+        Kind::kError, "Die Datei konnte nicht gespeichert werden!", "Datei: neu.txt"};
     QVERIFY(platform.events.size() == 1 && platform.events[0] == failed);
   }
 };

@@ -104,8 +104,7 @@ TEST(ChartTest, EqualValuesAndAnEmptyRangeStayAtTheBase) {
 }
 
 TEST(ChartTest, BonusMessageForTheEarlySaturdayDraws) {
-  const std::vector<std::string> range = {
-      WriteDrawLine(Draw{"06.01.2024", {1, 2, 3, 4, 5, 6}, 7})};
+  const std::vector<std::string> range = {WriteDrawLine(Draw{"06.01.2024", {1, 2, 3, 4, 5, 6}, 7})};
   const StatisticsTables tables = ComputeStatistics(range);
   struct Case {
     const char* name;
@@ -164,8 +163,7 @@ TEST(ChartTest, ReadOutTexts) {
   EXPECT_EQ(ReadOutText(Statistic::kLowHigh, 3, 95), "2 / 4 = 95");
   EXPECT_EQ(ReadOutText(Statistic::kDigitSum, 9, 80), "101 bis 110 = 80");
 
-  const std::vector<std::string> range = {
-      WriteDrawLine(Draw{"06.01.2024", {1, 2, 3, 4, 5, 6}, 7})};
+  const std::vector<std::string> range = {WriteDrawLine(Draw{"06.01.2024", {1, 2, 3, 4, 5, 6}, 7})};
   const StatisticsTables tables = ComputeStatistics(range);
   EXPECT_EQ(ReadOut(tables, Statistic::kFrequency, 0, 497), "Zahl 01 = 1");
   EXPECT_EQ(ReadOut(tables, Statistic::kEvenOdd, 496, 497), "6 / 0 = 0");

@@ -24,8 +24,7 @@ FavouriteList Runs(std::initializer_list<std::pair<int, int>> runs) {
 }
 
 TEST(FavouritesTest, MethodsOneToFour) {
-  const std::vector<std::string> range = {
-      WriteDrawLine(Draw{"06.01.2024", {1, 2, 3, 4, 5, 6}, 7})};
+  const std::vector<std::string> range = {WriteDrawLine(Draw{"06.01.2024", {1, 2, 3, 4, 5, 6}, 7})};
   const T one_draw = ComputeStatistics(range);
   // Without ties, so that each method's two directions show: frequency n, lags 25..48 for 1..24
   // and 0..24 for 25..49.

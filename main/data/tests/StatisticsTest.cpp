@@ -26,9 +26,9 @@ TEST(StatisticsTest, OneDrawOfOneToSixWithBonusSevenFillsExactlyTheseCells) {
     expected.number[n][T::kLag] = n <= 6 ? 0 : 1;
   }
   expected.number[7][T::kBonus] = 1;
-  expected.split[7][1] = 1;  // six low
-  expected.split[4][2] = 1;  // three even
-  expected.split[7][3] = 1;  // six external
+  expected.split[7][1] = 1;   // six low
+  expected.split[4][2] = 1;   // three even
+  expected.split[7][3] = 1;   // six external
   expected.digit_sum[1] = 1;  // sum 21
   // Every average is a quotient below 1 and so 0.
 
@@ -36,10 +36,10 @@ TEST(StatisticsTest, OneDrawOfOneToSixWithBonusSevenFillsExactlyTheseCells) {
 }
 
 TEST(StatisticsTest, LagCountsOnlyTheDrawsOfTheRange) {
-  const std::vector<std::string> range = {
-      Line({1, 2, 3, 4, 5, 6}), Line({1, 7, 8, 9, 10, 11}), Line({7, 12, 13, 14, 15, 16})};
+  const std::vector<std::string> range = {Line({1, 2, 3, 4, 5, 6}), Line({1, 7, 8, 9, 10, 11}),
+                                          Line({7, 12, 13, 14, 15, 16})};
   const T t = ComputeStatistics(range);
-  EXPECT_EQ(t.number[2][T::kLag], 2);   // only in the oldest draw
+  EXPECT_EQ(t.number[2][T::kLag], 2);  // only in the oldest draw
   EXPECT_EQ(t.number[1][T::kLag], 1);
   EXPECT_EQ(t.number[7][T::kLag], 0);   // in the newest draw
   EXPECT_EQ(t.number[49][T::kLag], 3);  // in none: the range size
@@ -68,8 +68,8 @@ TEST(StatisticsTest, FieldsThatAreNoNumberCountForNoNumberAndNoClass) {
        freq({1, 4, 5, 6}), 4, 2, 4, 0, 0},  // sum 16: no bucket
       {"a number held by two fields counts twice", "06.01.2024  09 09 10 11 12 13 / 00",
        freq({9, 9, 10, 11, 12, 13}), 6, 2, 0, 5, 0},  // sum 64
-      {"fields above 49 add to the sum only", "06.01.2024  99 99 81 00 00 01 / 50",
-       freq({1}), 1, 0, 1, 26, 0},  // sum 280: last bucket
+      {"fields above 49 add to the sum only", "06.01.2024  99 99 81 00 00 01 / 50", freq({1}), 1, 0,
+       1, 26, 0},  // sum 280: last bucket
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

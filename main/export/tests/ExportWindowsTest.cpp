@@ -318,8 +318,8 @@ class ExportWindowsTest : public QObject {
     window.cmdSpeichernStat->click();
     QCOMPARE(TempFolder::Read(file), std::string("alt"));
     QCOMPARE(platform_->events.size(), std::size_t{2});
-    const RecordingPlatform::Event failed{Kind::kError, "Die Datei konnte nicht gespeichert werden!",
-                                          "Datei: mi-haeufigkeit.csv"};
+    const RecordingPlatform::Event failed{
+        Kind::kError, "Die Datei konnte nicht gespeichert werden!", "Datei: mi-haeufigkeit.csv"};
     QVERIFY(platform_->events[1] == failed);
   }
 

@@ -134,15 +134,15 @@ class DialogsTest : public QObject {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("ziehungen");
     QTest::addColumn<QString>("methode");
-    QTest::newRow("last positions") << QByteArray("Datei=1\r\nZiehungen=120\r\nMethode=4")
-                                    << QStringLiteral("Mittwoch") << QStringLiteral("120")
-                                    << QStringLiteral("Methode 5");
-    QTest::newRow("beyond the lists fall back") << QByteArray("Datei=2\r\nMethode=5")
-                                                << QStringLiteral("Samstag") << QStringLiteral("0")
-                                                << QStringLiteral("Methode 1");
-    QTest::newRow("negative falls back") << QByteArray("Datei=-1\r\nZiehungen=-5\r\nMethode=-1")
-                                         << QStringLiteral("Samstag") << QStringLiteral("-5")
-                                         << QStringLiteral("Methode 1");
+    QTest::newRow("last positions")
+        << QByteArray("Datei=1\r\nZiehungen=120\r\nMethode=4") << QStringLiteral("Mittwoch")
+        << QStringLiteral("120") << QStringLiteral("Methode 5");
+    QTest::newRow("beyond the lists fall back")
+        << QByteArray("Datei=2\r\nMethode=5") << QStringLiteral("Samstag") << QStringLiteral("0")
+        << QStringLiteral("Methode 1");
+    QTest::newRow("negative falls back")
+        << QByteArray("Datei=-1\r\nZiehungen=-5\r\nMethode=-1") << QStringLiteral("Samstag")
+        << QStringLiteral("-5") << QStringLiteral("Methode 1");
   }
 
   void einstellShowsHandEditedValues() {

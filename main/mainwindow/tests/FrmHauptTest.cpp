@@ -176,7 +176,8 @@ class FrmHauptTest : public QObject {
     for (int i = 0; i < 7; ++i) {
       QTest::mouseClick(w.imgIconbar->Icon(4), Qt::LeftButton);
       seen << w.cboStatistik->currentText();
-      QVERIFY(w.mnuStatistik[static_cast<std::size_t>(w.cboStatistik->currentIndex())]->isChecked());
+      QVERIFY(
+          w.mnuStatistik[static_cast<std::size_t>(w.cboStatistik->currentIndex())]->isChecked());
     }
     QCOMPARE(seen, QStringList({"Rückstand", "Zusatzzahl", "Tief/Hoch", "Gerade/Ungerade",
                                 "Extern/Intern", "Quersumme", "Häufigkeit"}));
@@ -220,16 +221,11 @@ class FrmHauptTest : public QObject {
     for (QAction* tool : w.mnuTools) tool->trigger();
     const QString app = platform_->app_folder;
     const std::vector<RecordingPlatform::Event> expected = {
-        {Kind::kOpenPath, app + "/Html/", ""},
-        {Kind::kOpenPath, app + "/Text/", ""},
-        {Kind::kOpenPath, app + "/Samstag.txt", ""},
-        {Kind::kOpenPath, app + "/Kelvorn.htm", ""},
-        {Kind::kStartCompanion, "Grastolin", ""},
-        {Kind::kStartCompanion, "Sendravik", ""},
-        {Kind::kStartCompanion, "Morquell", ""},
-        {Kind::kStartCompanion, "Wistrabel", ""},
-        {Kind::kStartCompanion, "Ferunda", ""},
-        {Kind::kStartCompanion, "Plovenna", ""},
+        {Kind::kOpenPath, app + "/Html/", ""},       {Kind::kOpenPath, app + "/Text/", ""},
+        {Kind::kOpenPath, app + "/Samstag.txt", ""}, {Kind::kOpenPath, app + "/Kelvorn.htm", ""},
+        {Kind::kStartCompanion, "Grastolin", ""},    {Kind::kStartCompanion, "Sendravik", ""},
+        {Kind::kStartCompanion, "Morquell", ""},     {Kind::kStartCompanion, "Wistrabel", ""},
+        {Kind::kStartCompanion, "Ferunda", ""},      {Kind::kStartCompanion, "Plovenna", ""},
     };
     QVERIFY(platform_->events == expected);
   }

@@ -17,7 +17,8 @@ std::vector<ToolDraw> Draws(const std::vector<std::string>& lines) {
   return draws;
 }
 
-std::vector<std::string> Entries(const CombinationCounts& counts, const std::vector<std::int32_t>& rows) {
+std::vector<std::string> Entries(const CombinationCounts& counts,
+                                 const std::vector<std::int32_t>& rows) {
   std::vector<std::string> entries;
   for (std::int32_t row : rows) entries.push_back(CombinationEntry(counts, row));
   return entries;
@@ -32,7 +33,8 @@ TEST(CombinationCountsTest, IndexesFollowTheOrderOfTheNumbers) {
       ASSERT_EQ(CombinationNumbers(CombinationKind::kPairs, pair++), (std::array<int, 3>{x, y, 0}));
       for (int z = y + 1; z <= 49; ++z) {
         ASSERT_EQ(TripleIndex(x, y, z), triple);
-        ASSERT_EQ(CombinationNumbers(CombinationKind::kTriples, triple++), (std::array<int, 3>{x, y, z}));
+        ASSERT_EQ(CombinationNumbers(CombinationKind::kTriples, triple++),
+                  (std::array<int, 3>{x, y, z}));
       }
     }
     EXPECT_EQ(EndOfNumber(CombinationKind::kPairs, x), pair) << x;
@@ -47,22 +49,26 @@ TEST(CombinationCountsTest, DrawsCountUnderTheirDistinctNumbersInAscendingOrder)
     const char* name;
     std::vector<std::string> lines;
     CombinationKind kind;
-    std::vector<std::string> drawn;  // the entries of the combinations drawn, in the order of numbers
+    std::vector<std::string>
+        drawn;  // the entries of the combinations drawn, in the order of numbers
   } cases[] = {
       {"one draw: 15 pairs, bonus left out",
        {"05.01.2002  01 02 03 04 05 06 / 07"},
        CombinationKind::kPairs,
-       {"001 mal 01 / 02", "001 mal 01 / 03", "001 mal 01 / 04", "001 mal 01 / 05", "001 mal 01 / 06",
-        "001 mal 02 / 03", "001 mal 02 / 04", "001 mal 02 / 05", "001 mal 02 / 06", "001 mal 03 / 04",
-        "001 mal 03 / 05", "001 mal 03 / 06", "001 mal 04 / 05", "001 mal 04 / 06", "001 mal 05 / 06"}},
+       {"001 mal 01 / 02", "001 mal 01 / 03", "001 mal 01 / 04", "001 mal 01 / 05",
+        "001 mal 01 / 06", "001 mal 02 / 03", "001 mal 02 / 04", "001 mal 02 / 05",
+        "001 mal 02 / 06", "001 mal 03 / 04", "001 mal 03 / 05", "001 mal 03 / 06",
+        "001 mal 04 / 05", "001 mal 04 / 06", "001 mal 05 / 06"}},
       {"fields out of order count as sorted",
        {"05.01.2002  40 03 17 01 02 05 / 07", "12.01.2002  01 02 03 05 17 40 / 08"},
        CombinationKind::kTriples,
-       {"02 mal 01 / 02 / 03", "02 mal 01 / 02 / 05", "02 mal 01 / 02 / 17", "02 mal 01 / 02 / 40",
-        "02 mal 01 / 03 / 05", "02 mal 01 / 03 / 17", "02 mal 01 / 03 / 40", "02 mal 01 / 05 / 17",
-        "02 mal 01 / 05 / 40", "02 mal 01 / 17 / 40", "02 mal 02 / 03 / 05", "02 mal 02 / 03 / 17",
-        "02 mal 02 / 03 / 40", "02 mal 02 / 05 / 17", "02 mal 02 / 05 / 40", "02 mal 02 / 17 / 40",
-        "02 mal 03 / 05 / 17", "02 mal 03 / 05 / 40", "02 mal 03 / 17 / 40", "02 mal 05 / 17 / 40"}},
+       {"02 mal 01 / 02 / 03", "02 mal 01 / 02 / 05", "02 mal 01 / 02 / 17",
+        "02 mal 01 / 02 / 40", "02 mal 01 / 03 / 05", "02 mal 01 / 03 / 17",
+        "02 mal 01 / 03 / 40", "02 mal 01 / 05 / 17", "02 mal 01 / 05 / 40",
+        "02 mal 01 / 17 / 40", "02 mal 02 / 03 / 05", "02 mal 02 / 03 / 17",
+        "02 mal 02 / 03 / 40", "02 mal 02 / 05 / 17", "02 mal 02 / 05 / 40",
+        "02 mal 02 / 17 / 40", "02 mal 03 / 05 / 17", "02 mal 03 / 05 / 40",
+        "02 mal 03 / 17 / 40", "02 mal 05 / 17 / 40"}},
       {"a number twice and a damaged field count once and not at all",
        {"05.01.2002  01 01 xx 02 03 60 / 07"},
        CombinationKind::kPairs,
@@ -76,8 +82,9 @@ TEST(CombinationCountsTest, DrawsCountUnderTheirDistinctNumbersInAscendingOrder)
 }
 
 TEST(CombinationCountsTest, OnlyTheRangeCounts) {
-  const std::vector<ToolDraw> draws = Draws({"05.01.2002  01 02 03 04 05 06 / 07", "12.01.2002  01 02 10 20 30 40 / 08",
-                                             "19.01.2002  01 02 11 21 31 41 / 09"});
+  const std::vector<ToolDraw> draws =
+      Draws({"05.01.2002  01 02 03 04 05 06 / 07", "12.01.2002  01 02 10 20 30 40 / 08",
+             "19.01.2002  01 02 11 21 31 41 / 09"});
   const CombinationCounts counts = CountCombinations(draws, 1, 2, CombinationKind::kPairs);
   EXPECT_EQ(counts.counts[std::size_t(PairIndex(1, 2))], 2u);
   EXPECT_EQ(counts.counts[std::size_t(PairIndex(3, 4))], 0u);
@@ -106,9 +113,11 @@ TEST(CombinationCountsTest, RealHistoryMatchesAPlainCount) {
     const CombinationCounts counts = CountCombinations(draws, 0, last, kind);
     for (int index = 0; index < CombinationCount(kind); ++index) {
       const std::array<int, 3> numbers = CombinationNumbers(kind, index);
-      std::vector<int> key(numbers.begin(), numbers.begin() + (kind == CombinationKind::kPairs ? 2 : 3));
+      std::vector<int> key(numbers.begin(),
+                           numbers.begin() + (kind == CombinationKind::kPairs ? 2 : 3));
       const auto found = plain->find(key);
-      ASSERT_EQ(counts.counts[std::size_t(index)], found == plain->end() ? 0u : found->second) << index;
+      ASSERT_EQ(counts.counts[std::size_t(index)], found == plain->end() ? 0u : found->second)
+          << index;
     }
   }
 }
@@ -126,8 +135,10 @@ TEST(CombinationCountsTest, ListsShowAllOrOnlyTheDrawnInNumberOrderAndByCount) {
   } cases[] = {
       {"drawn pairs", CombinationKind::kPairs, true, 27, "002 mal 01 / 02", "002 mal 02 / 03"},
       {"all pairs", CombinationKind::kPairs, false, 1176, "002 mal 01 / 02", "002 mal 02 / 03"},
-      {"drawn triples", CombinationKind::kTriples, true, 39, "02 mal 01 / 02 / 03", "02 mal 01 / 02 / 03"},
-      {"all triples", CombinationKind::kTriples, false, 18424, "02 mal 01 / 02 / 03", "02 mal 01 / 02 / 03"},
+      {"drawn triples", CombinationKind::kTriples, true, 39, "02 mal 01 / 02 / 03",
+       "02 mal 01 / 02 / 03"},
+      {"all triples", CombinationKind::kTriples, false, 18424, "02 mal 01 / 02 / 03",
+       "02 mal 01 / 02 / 03"},
   };
   for (const auto& c : cases) {
     const CombinationCounts counts = CountCombinations(draws, 0, 1, c.kind);
@@ -155,8 +166,9 @@ TEST(CombinationCountsTest, CountsWiderThanTheirPatternStillSortByCount) {
             (std::vector<std::string>{"007 mal 01 / 04", "999 mal 01 / 03", "1000 mal 01 / 02"}));
   // So many that buckets per count would cost more than comparing.
   counts.counts[1] = 4'000'000'000u;
-  EXPECT_EQ(Entries(counts, SortedByCount(counts, shown)),
-            (std::vector<std::string>{"007 mal 01 / 04", "1000 mal 01 / 02", "4000000000 mal 01 / 03"}));
+  EXPECT_EQ(
+      Entries(counts, SortedByCount(counts, shown)),
+      (std::vector<std::string>{"007 mal 01 / 04", "1000 mal 01 / 02", "4000000000 mal 01 / 03"}));
 }
 
 TEST(CombinationCountsTest, CaptionProgressReachesAHundredAfterTheLastNumber) {

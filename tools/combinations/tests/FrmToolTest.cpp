@@ -17,7 +17,8 @@ using Kind = RecordingPlatform::Kind;
 QStringList Entries(const QAbstractItemView* view) {
   QStringList entries;
   const QAbstractItemModel* model = view->model();
-  for (int row = 0; row < model->rowCount(); ++row) entries << model->index(row, 0).data().toString();
+  for (int row = 0; row < model->rowCount(); ++row)
+    entries << model->index(row, 0).data().toString();
   return entries;
 }
 
@@ -29,7 +30,8 @@ class CaptionRecorder : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::WindowTitleChange) captions << window_->windowTitle();
+    if (watched == window_ && event->type() == QEvent::WindowTitleChange)
+      captions << window_->windowTitle();
     return false;
   }
 
@@ -37,14 +39,15 @@ class CaptionRecorder : public QObject {
   QWidget* window_;
 };
 
-// 60 weekly draws; draw k (from 0) holds 01, 02, k + 3 and three numbers no other draw holds in this
-// order, so that the pair 01 / 02 is drawn in every draw of a range.
+// 60 weekly draws; draw k (from 0) holds 01, 02, k + 3 and three numbers no other draw holds in
+// this order, so that the pair 01 / 02 is drawn in every draw of a range.
 std::string SixtyDraws() {
   std::string file = "Ziehungen Samstag\r\n";
   for (int k = 0; k < 60; ++k) {
     const int a = 3 + k % 40;
     char line[40];
-    std::snprintf(line, sizeof line, "%02d.%02d.20%02d  01 02 %02d 45 46 47 / 48\r\n", 1 + k % 28, 1 + k / 28, 10, a);
+    std::snprintf(line, sizeof line, "%02d.%02d.20%02d  01 02 %02d 45 46 47 / 48\r\n", 1 + k % 28,
+                  1 + k / 28, 10, a);
     file += line;
   }
   return file;
@@ -119,7 +122,8 @@ class FrmToolTest : public QObject {
       int entries;
       const char* first;
       const char* last_by_count;
-    } cases[] = {{0, 15, "001 mal 01 / 02", "001 mal 46 / 47"}, {1, 20, "01 mal 01 / 02 / 13", "01 mal 45 / 46 / 47"}};
+    } cases[] = {{0, 15, "001 mal 01 / 02", "001 mal 46 / 47"},
+                 {1, 20, "01 mal 01 / 02 / 13", "01 mal 45 / 46 / 47"}};
     for (const auto& c : cases) {
       frmTool& w = Start();
       CaptionRecorder recorder(&w);
@@ -189,7 +193,8 @@ class FrmToolTest : public QObject {
       QCOMPARE(w.cboDatum2->currentIndex(), 59);
       QCOMPARE(Entries(w.lstDreier).front(), QString(c.pair_total));
       // 45 / 46 / 47 stand in every draw as well, and come last among the equal counts.
-      QCOMPARE(w.lstDreierSort->currentIndex().data().toString(), QString(c.pair_total).left(8) + "46 / 47");
+      QCOMPARE(w.lstDreierSort->currentIndex().data().toString(),
+               QString(c.pair_total).left(8) + "46 / 47");
     }
   }
 
@@ -203,7 +208,8 @@ class FrmToolTest : public QObject {
     QCOMPARE(Entries(w.lstDreier).front(), QString("010 mal 01 / 02"));
   }
 
-  // The whole real Saturday history, every triple listed: the sorted list is the other one in text order.
+  // The whole real Saturday history, every triple listed: the sorted list is the other one in text
+  // order.
   void allTriplesOfTheRealHistoryFillBothLists() {
     platform_->app_folder = ZALVERO_SHIPPED_DATA;
     frmTool& w = Start();

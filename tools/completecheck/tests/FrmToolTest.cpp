@@ -19,12 +19,14 @@ using Kind = RecordingPlatform::Kind;
 QStringList Entries(const QAbstractItemView* view) {
   QStringList entries;
   const QAbstractItemModel* model = view->model();
-  for (int row = 0; row < model->rowCount(); ++row) entries << model->index(row, 0).data().toString();
+  for (int row = 0; row < model->rowCount(); ++row)
+    entries << model->index(row, 0).data().toString();
   return entries;
 }
 
 // A list as the guarantee tool saves it, tips in list order with one of them twice.
-const ToolTipList kSaved{"2er Garantie-System vom 01.07.2024", "Samstag",
+const ToolTipList kSaved{"2er Garantie-System vom 01.07.2024",
+                         "Samstag",
                          {"01 02 03 10 11 12", "07 08 09 10 11 12", "01 02 03 10 11 12"},
                          "Sendravik 1.11"};
 
@@ -61,7 +63,8 @@ class FrmToolTest : public QObject {
 
   void init() {
     folder_ = std::make_unique<testing::TempFolder>();
-    folder_->Write("Samstag.txt", "05.01.2002  01 02 03 04 05 06 / 07\r\n12.01.2002  10 20 30 40 41 49 / 01");
+    folder_->Write("Samstag.txt",
+                   "05.01.2002  01 02 03 04 05 06 / 07\r\n12.01.2002  10 20 30 40 41 49 / 01");
     platform_ = std::make_unique<RecordingPlatform>();
     platform_->app_folder = QString::fromStdString(folder_->Path().string());
     picked_.clear();
@@ -84,7 +87,8 @@ class FrmToolTest : public QObject {
 
     QTimer chooser;
     connect(&chooser, &QTimer::timeout, [&] {
-      if (auto* picker = qobject_cast<frmDatei*>(QApplication::activeModalWidget())) picker->cmdOeffnen->click();
+      if (auto* picker = qobject_cast<frmDatei*>(QApplication::activeModalWidget()))
+        picker->cmdOeffnen->click();
     });
     chooser.start(10);
     w.ShowAndOpen();
@@ -95,7 +99,8 @@ class FrmToolTest : public QObject {
     frmTool& w = Start();
     picked_ = Saved("liste.txt");
     w.cmdOeffnen->click();
-    QCOMPARE(Entries(w.lstTippliste), QStringList({"01 02 03 10 11 12", "01 02 03 10 11 12", "07 08 09 10 11 12"}));
+    QCOMPARE(Entries(w.lstTippliste),
+             QStringList({"01 02 03 10 11 12", "01 02 03 10 11 12", "07 08 09 10 11 12"}));
     QCOMPARE(w.lstTippliste->currentIndex().row(), 0);
     QCOMPARE(w.lblZaehler->text(), QString("3 Tipps - 2,25 €"));
     QVERIFY(platform_->events.empty());
@@ -118,7 +123,8 @@ class FrmToolTest : public QObject {
     picked_ = Saved("liste.txt");
     w.cmdOeffnen->click();
     picked_ = QString::fromStdString(
-        folder_->Write("Text/leer.txt", "Total-Check vom 01.07.2024\r\n01 02 03 04 05 06 07 08").string());
+        folder_->Write("Text/leer.txt", "Total-Check vom 01.07.2024\r\n01 02 03 04 05 06 07 08")
+            .string());
     w.cmdOeffnen->click();
     const std::vector<RecordingPlatform::Event> expected = {
         {Kind::kInformation, "Die Datei enthält keine prüfbaren Tippreihen!", "Information"}};

@@ -23,7 +23,8 @@ using Event = RecordingPlatform::Event;
 QStringList Entries(const QAbstractItemView* view) {
   QStringList entries;
   const QAbstractItemModel* model = view->model();
-  for (int row = 0; row < model->rowCount(); ++row) entries << model->index(row, 0).data().toString();
+  for (int row = 0; row < model->rowCount(); ++row)
+    entries << model->index(row, 0).data().toString();
   return entries;
 }
 
@@ -114,7 +115,8 @@ class FrmHauptTest : public QObject {
 
     QTimer chooser;
     connect(&chooser, &QTimer::timeout, [&] {
-      if (auto* picker = qobject_cast<frmDatei*>(QApplication::activeModalWidget())) picker->cmdOeffnen->click();
+      if (auto* picker = qobject_cast<frmDatei*>(QApplication::activeModalWidget()))
+        picker->cmdOeffnen->click();
     });
     chooser.start(10);
     w.ShowAndOpen();
@@ -123,8 +125,9 @@ class FrmHauptTest : public QObject {
 
   void openingKeepsTheTipsInFileOrder() {
     frmHaupt& w = StartWithTips();
-    QCOMPARE(Entries(w.lstTippliste), QStringList({"10 15 20 22 24 29", "05 06 07 20 30 40", "01 02 03 04 05 06",
-                                                   "03 07 12 18 33 41", "20 25 30 32 34 40", "09 17 26 33 34 46"}));
+    QCOMPARE(Entries(w.lstTippliste),
+             QStringList({"10 15 20 22 24 29", "05 06 07 20 30 40", "01 02 03 04 05 06",
+                          "03 07 12 18 33 41", "20 25 30 32 34 40", "09 17 26 33 34 46"}));
     QCOMPARE(w.lstTippliste->currentIndex().row(), 0);
     QCOMPARE(w.lblZaehler->text(), QString("6 Tipps - 4,50 €"));
     QVERIFY(platform_->events.empty());
@@ -145,8 +148,9 @@ class FrmHauptTest : public QObject {
     w.cmdOeffnen->click();
     QVERIFY(Entries(w.lstTippliste).isEmpty());
     QCOMPARE(w.lblZaehler->text(), QString("0 Tipps - 0,00 €"));
-    const std::vector<Event> expected = {{Kind::kError, "Die Datei konnte nicht gelesen werden!", "Datei: fehlt.txt"},
-                                         {Kind::kInformation, "Die Datei enthält keine Tippreihen!", "Information"}};
+    const std::vector<Event> expected = {
+        {Kind::kError, "Die Datei konnte nicht gelesen werden!", "Datei: fehlt.txt"},
+        {Kind::kInformation, "Die Datei enthält keine Tippreihen!", "Information"}};
     QVERIFY(platform_->events == expected);
   }
 
@@ -157,7 +161,10 @@ class FrmHauptTest : public QObject {
       const char* title;
       QStringList kept;
     } cases[] = {
-        {"sum 120 to 180", &frmHaupt::cmdSumme, "Summe", {"10 15 20 22 24 29", "09 17 26 33 34 46"}},
+        {"sum 120 to 180",
+         &frmHaupt::cmdSumme,
+         "Summe",
+         {"10 15 20 22 24 29", "09 17 26 33 34 46"}},
         {"0, 1, 5, 6 high",
          &frmHaupt::cmdHT,
          "Hoch/Tief",
@@ -165,7 +172,8 @@ class FrmHauptTest : public QObject {
         {"0, 1, 5, 6 even",
          &frmHaupt::cmdGU,
          "Gerade/Ungerade",
-         {"10 15 20 22 24 29", "05 06 07 20 30 40", "01 02 03 04 05 06", "03 07 12 18 33 41", "09 17 26 33 34 46"}},
+         {"10 15 20 22 24 29", "05 06 07 20 30 40", "01 02 03 04 05 06", "03 07 12 18 33 41",
+          "09 17 26 33 34 46"}},
         {"0, 1, 5, 6 internal",
          &frmHaupt::cmdEI,
          "Extern/Intern",
@@ -185,10 +193,12 @@ class FrmHauptTest : public QObject {
       (w.*c.button)->click();
       QVERIFY2(Entries(w.lstTippliste) == c.kept, c.name);
       QCOMPARE(w.lstTippliste->currentIndex().row(), 0);
-      QCOMPARE(w.lblZaehler->text(),
-               QString("%1 Tipps - %2 €").arg(c.kept.size()).arg(QLocale().toString(c.kept.size() * 0.75, 'f', 2)));
+      QCOMPARE(w.lblZaehler->text(), QString("%1 Tipps - %2 €")
+                                         .arg(c.kept.size())
+                                         .arg(QLocale().toString(c.kept.size() * 0.75, 'f', 2)));
       const std::vector<Event> reported = {
-          {Kind::kInformation, QString("%1 Tippreihen ausgefiltert!").arg(6 - c.kept.size()), c.title}};
+          {Kind::kInformation, QString("%1 Tippreihen ausgefiltert!").arg(6 - c.kept.size()),
+           c.title}};
       QVERIFY2(platform_->events == reported, c.name);
 
       (w.*c.button)->click();
@@ -211,7 +221,8 @@ class FrmHauptTest : public QObject {
     frmHaupt& w = StartWithTips();
     w.optNachbarn[0]->click();
     w.cmdNachbarn->click();
-    QCOMPARE(Entries(w.lstTippliste), QStringList({"10 15 20 22 24 29", "03 07 12 18 33 41", "20 25 30 32 34 40"}));
+    QCOMPARE(Entries(w.lstTippliste),
+             QStringList({"10 15 20 22 24 29", "03 07 12 18 33 41", "20 25 30 32 34 40"}));
     for (QCheckBox* box : w.chkDekaden) box->setChecked(false);
     w.chkDekaden[8]->setChecked(true);
     w.cmdDekaden->click();
@@ -222,7 +233,8 @@ class FrmHauptTest : public QObject {
   void anEmptyListReportsNoneRemoved() {
     frmHaupt& w = Start();
     w.cmdHT->click();
-    const std::vector<Event> expected = {{Kind::kInformation, "0 Tippreihen ausgefiltert!", "Hoch/Tief"}};
+    const std::vector<Event> expected = {
+        {Kind::kInformation, "0 Tippreihen ausgefiltert!", "Hoch/Tief"}};
     QVERIFY(platform_->events == expected);
   }
 
@@ -244,7 +256,8 @@ class FrmHauptTest : public QObject {
     QVERIFY(platform_->events.empty());
 
     w.cmdAnzeigen->click();
-    const std::vector<Event> opened = {{Kind::kOpenPath, QString::fromStdString(path.string()), {}}};
+    const std::vector<Event> opened = {
+        {Kind::kOpenPath, QString::fromStdString(path.string()), {}}};
     QVERIFY(platform_->events == opened);
     QVERIFY(!w.cmdAnzeigen->isEnabled());
 

@@ -47,14 +47,16 @@ TEST(TipFiltersTest, KeysOfATip) {
 }
 
 TEST(TipFiltersTest, EveryDecadeKeyHasItsBox) {
-  for (std::size_t b = 0; b < kDecadeKeys.size(); ++b) EXPECT_EQ(DecadeBox(kDecadeKeys[b]), int(b) + 1);
+  for (std::size_t b = 0; b < kDecadeKeys.size(); ++b)
+    EXPECT_EQ(DecadeBox(kDecadeKeys[b]), int(b) + 1);
   EXPECT_EQ(DecadeBox("22200"), 8);
   EXPECT_STREQ(kDecadeCaptions[7], "2-2-2");
   EXPECT_EQ(DecadeBox("00006"), 0);
 }
 
 constexpr std::array<bool, 7> kSplitDefaults = {true, true, false, false, false, true, true};
-constexpr std::array<bool, 10> kDecadeDefaults = {true, true, true, true, true, false, false, true, false, false};
+constexpr std::array<bool, 10> kDecadeDefaults = {true,  true,  true, true,  true,
+                                                  false, false, true, false, false};
 
 TEST(TipFiltersTest, FilterRunsRemoveTheCaughtTipsAndKeepTheOrderOfTheRest) {
   const struct {
@@ -69,12 +71,13 @@ TEST(TipFiltersTest, FilterRunsRemoveTheCaughtTipsAndKeepTheOrderOfTheRest) {
        {"10 15 20 22 24 29", "20 25 30 32 34 39"}},
       {"high/low defaults keep 2, 3 and 4 high",
        SplitFilter{SplitKey::kHigh, kSplitDefaults},
-       {"01 02 03 04 05 06", "01 02 03 04 05 25", "01 02 03 04 25 26", "01 02 03 25 26 27", "01 02 25 26 27 28",
-        "01 25 26 27 28 29", "25 26 27 28 29 30"},
+       {"01 02 03 04 05 06", "01 02 03 04 05 25", "01 02 03 04 25 26", "01 02 03 25 26 27",
+        "01 02 25 26 27 28", "01 25 26 27 28 29", "25 26 27 28 29 30"},
        {"01 02 03 04 25 26", "01 02 03 25 26 27", "01 02 25 26 27 28"}},
       {"even/odd defaults keep 2, 3 and 4 even",
        SplitFilter{SplitKey::kEven, kSplitDefaults},
-       {"01 03 05 07 09 11", "02 03 05 07 09 11", "02 04 05 07 09 11", "02 04 06 08 10 11", "02 04 06 08 10 12"},
+       {"01 03 05 07 09 11", "02 03 05 07 09 11", "02 04 05 07 09 11", "02 04 06 08 10 11",
+        "02 04 06 08 10 12"},
        {"02 04 05 07 09 11"}},
       {"only 1:5 of Extern/Intern: one internal number goes",
        SplitFilter{SplitKey::kInternal, {false, true, false, false, false, false, false}},
@@ -82,8 +85,8 @@ TEST(TipFiltersTest, FilterRunsRemoveTheCaughtTipsAndKeepTheOrderOfTheRest) {
        {"01 02 03 04 05 06", "01 02 03 04 10 11", "09 10 11 12 13 16"}},
       {"decade defaults",
        DecadeFilter{kDecadeDefaults},
-       {"01 02 03 04 05 06", "03 07 12 18 33 41", "01 11 21 31 41 49", "01 02 11 12 21 22", "05 06 07 20 30 40",
-        "01 02 03 11 12 13"},
+       {"01 02 03 04 05 06", "03 07 12 18 33 41", "01 11 21 31 41 49", "01 02 11 12 21 22",
+        "05 06 07 20 30 40", "01 02 03 11 12 13"},
        {"03 07 12 18 33 41", "01 11 21 31 41 49", "05 06 07 20 30 40"}},
       {"Zwillinge take every neighbouring pair",
        NeighbourFilter{2},
@@ -120,28 +123,34 @@ TEST(TipFiltersTest, ResultFileHoldsTheLeftTipsBetweenHeadingAndToolLine) {
   } cases[] = {
       {"two tips",
        {"01 02 03 04 05 06", "07 08 09 10 11 12"},
-       {"Filter-Ergebnis vom 17.05.2008", "", "Tippanzahl = 2 / Einsatz = 1,50 Euro", "", "01 02 03 04 05 06",
-        "07 08 09 10 11 12", "", "Plovenna 1.10 (Zusatztool für Zalvero)", "© 2026 Zalvero-Entwicklung"}},
+       {"Filter-Ergebnis vom 17.05.2008", "", "Tippanzahl = 2 / Einsatz = 1,50 Euro", "",
+        "01 02 03 04 05 06", "07 08 09 10 11 12", "", "Plovenna 1.10 (Zusatztool für Zalvero)",
+        "© 2026 Zalvero-Entwicklung"}},
       {"an empty list is saved too",
        {},
        {"Filter-Ergebnis vom 17.05.2008", "", "Tippanzahl = 0 / Einsatz = 0,00 Euro", "", "",
         "Plovenna 1.10 (Zusatztool für Zalvero)", "© 2026 Zalvero-Entwicklung"}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FilterResultLines(c.tips, Date{17, 5, 2008}, "Plovenna 1.10", ","), c.lines) << c.name;
+    EXPECT_EQ(FilterResultLines(c.tips, Date{17, 5, 2008}, "Plovenna 1.10", ","), c.lines)
+        << c.name;
 }
 
 TEST(TipFiltersTest, ResultFileIsATipListFileWithoutFinalLineBreak) {
   const testing::TempFolder folder;
   const auto path = folder / "plovenna ergebnis 2008-05-17.txt";
-  const std::vector<std::string> tips = {"01 02 03 04 05 06", "01 02 03 04 05 06", "10 20 30 40 41 42"};
+  const std::vector<std::string> tips = {"01 02 03 04 05 06", "01 02 03 04 05 06",
+                                         "10 20 30 40 41 42"};
   ASSERT_TRUE(WriteFilterResult(path, tips, Date{17, 5, 2008}, "Plovenna 1.10", ","));
   const std::string bytes = testing::TempFolder::Read(path);
-  EXPECT_TRUE(bytes.starts_with("Filter-Ergebnis vom 17.05.2008\r\n\r\nTippanzahl = 3 / Einsatz = 2,25 Euro\r\n"));
-  EXPECT_NE(bytes.find("Plovenna 1.10 (Zusatztool f\xFCr Zalvero)\r\n\xA9 2026"), std::string::npos);
+  EXPECT_TRUE(bytes.starts_with(
+      "Filter-Ergebnis vom 17.05.2008\r\n\r\nTippanzahl = 3 / Einsatz = 2,25 Euro\r\n"));
+  EXPECT_NE(bytes.find("Plovenna 1.10 (Zusatztool f\xFCr Zalvero)\r\n\xA9 2026"),
+            std::string::npos);
   EXPECT_FALSE(bytes.ends_with("\n"));
   EXPECT_EQ(ReadTipListFile(path), tips);
-  EXPECT_FALSE(WriteFilterResult(folder / "missing" / "x.txt", tips, Date{17, 5, 2008}, "Plovenna 1.10", ","));
+  EXPECT_FALSE(WriteFilterResult(folder / "missing" / "x.txt", tips, Date{17, 5, 2008},
+                                 "Plovenna 1.10", ","));
 }
 
 }  // namespace

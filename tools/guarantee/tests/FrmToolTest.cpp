@@ -25,7 +25,8 @@ using Kind = RecordingPlatform::Kind;
 QStringList Entries(const QAbstractItemView* view) {
   QStringList entries;
   const QAbstractItemModel* model = view->model();
-  for (int row = 0; row < model->rowCount(); ++row) entries << model->index(row, 0).data().toString();
+  for (int row = 0; row < model->rowCount(); ++row)
+    entries << model->index(row, 0).data().toString();
   return entries;
 }
 
@@ -65,7 +66,8 @@ class FrmToolTest : public QObject {
 
   void init() {
     folder_ = std::make_unique<testing::TempFolder>();
-    folder_->Write("Samstag.txt", "05.01.2002  01 02 03 04 05 06 / 07\r\n12.01.2002  10 20 30 40 41 49 / 01");
+    folder_->Write("Samstag.txt",
+                   "05.01.2002  01 02 03 04 05 06 / 07\r\n12.01.2002  10 20 30 40 41 49 / 01");
     platform_ = std::make_unique<RecordingPlatform>();
     platform_->app_folder = QString::fromStdString(folder_->Path().string());
     platform_->today = Date{5, 3, 2008};
@@ -83,9 +85,10 @@ class FrmToolTest : public QObject {
     QCOMPARE(w.cboSysDatei->currentText(), QString("2er Garantie (19)"));
     QCOMPARE(w.cboSystem->count(), 19);
     QCOMPARE(w.cboSystem->currentText(), QString("01 04 05 06 07 08"));
-    QCOMPARE(w.txtTippsystem->toPlainText(),
-             QString("Tippsystem für 49 Zahlen in 19 Tippreihen - bei jeder Ziehung ist mindestens ein "
-                     "2er garantiert."));
+    QCOMPARE(
+        w.txtTippsystem->toPlainText(),
+        QString("Tippsystem für 49 Zahlen in 19 Tippreihen - bei jeder Ziehung ist mindestens ein "
+                "2er garantiert."));
     QVERIFY(w.txtTippsystem->isReadOnly());
     VerifyGeneratedList(w.lstTippliste, 19);
     QCOMPARE(w.lblZaehler->text(), QString("19 Tipps - 14,25  €"));
@@ -112,7 +115,8 @@ class FrmToolTest : public QObject {
     emit w.cboSysDatei->activated(1);
     QCOMPARE(w.cboSystem->count(), 163);
     QCOMPARE(w.cboSystem->currentText(), QString("01 02 03 04 05 06"));
-    QVERIFY(w.txtTippsystem->toPlainText().startsWith("Tippsystem für 49 Zahlen in 163 Tippreihen"));
+    QVERIFY(
+        w.txtTippsystem->toPlainText().startsWith("Tippsystem für 49 Zahlen in 163 Tippreihen"));
     VerifyGeneratedList(w.lstTippliste, 163);
     QCOMPARE(w.lblZaehler->text(), QString("163 Tipps - 122,25  €"));
     QCOMPARE(w.txtDatei->text(), QString("3er-garantie-05-03-2008.txt"));
@@ -144,7 +148,8 @@ class FrmToolTest : public QObject {
     QCOMPARE(lines->front(), std::string("3er Garantie-System vom 05.03.2008"));
     QCOMPARE((*lines)[1], std::string("f\xFCr Samstagslotto"));
     QCOMPARE((*lines)[3], std::string("Tippanzahl = 163 / Einsatz = 122,25 Euro"));
-    QCOMPARE((*lines)[lines->size() - 2], std::string("Sendravik 1.11 (Zusatztool f\xFCr Zalvero)"));
+    QCOMPARE((*lines)[lines->size() - 2],
+             std::string("Sendravik 1.11 (Zusatztool f\xFCr Zalvero)"));
     QCOMPARE(ReadTipListFile(path), Tips(w.lstTippliste));
     QVERIFY(w.cmdAnzeigen->isEnabled());
 
@@ -184,7 +189,8 @@ class FrmToolTest : public QObject {
     QCOMPARE(Entries(w.lstErgebnis).size(), hits);
     QStringList expected;
     for (const char* cls : {"3er", "3er + Zz", "4er", "4er + Zz", "5er", "5er + Zz", "6er"})
-      if (totals[cls] > 0) expected << QString("%1 mal %2").arg(totals[cls], 5, 10, QChar('0')).arg(cls);
+      if (totals[cls] > 0)
+        expected << QString("%1 mal %2").arg(totals[cls], 5, 10, QChar('0')).arg(cls);
     QCOMPARE(Entries(w.lstGesamt), expected);
   }
 };

@@ -41,9 +41,10 @@ TEST(GuaranteeTest, SystemsHoldTheirRowsAsListed) {
     }
     EXPECT_EQ(used.Count(), 49) << c.entry;
   }
-  EXPECT_STREQ(ThreeMatchSystem().description,
-               "Tippsystem für 49 Zahlen in 163 Tippreihen - bei jeder Ziehung ist mindestens ein 3er "
-               "garantiert.");
+  EXPECT_STREQ(
+      ThreeMatchSystem().description,
+      "Tippsystem für 49 Zahlen in 163 Tippreihen - bei jeder Ziehung ist mindestens ein 3er "
+      "garantiert.");
 }
 
 TEST(GuaranteeTest, CoverageCheckCountsTheDrawsNoRowReaches) {
@@ -57,7 +58,8 @@ TEST(GuaranteeTest, CoverageCheckCountsTheDrawsNoRowReaches) {
       {"no rows reach nothing", {}, 2, kPossibleDraws},
       {"one row, one match: draws from the other 43", one_row, 1, 6'096'454},
       {"one row, two matches: and those sharing one", one_row, 2, 6'096'454 + 6 * 962'598},
-      {"one row, three matches: and those sharing two", one_row, 3, 6'096'454 + 6 * 962'598 + 15 * 123'410},
+      {"one row, three matches: and those sharing two", one_row, 3,
+       6'096'454 + 6 * 962'598 + 15 * 123'410},
       {"one row, six matches: all but itself", one_row, 6, kPossibleDraws - 1},
   };
   for (const auto& c : cases) {

@@ -20,15 +20,20 @@ using Event = RecordingPlatform::Event;
 QStringList Entries(const QAbstractItemView* view) {
   QStringList entries;
   const QAbstractItemModel* model = view->model();
-  for (int row = 0; row < model->rowCount(); ++row) entries << model->index(row, 0).data().toString();
+  for (int row = 0; row < model->rowCount(); ++row)
+    entries << model->index(row, 0).data().toString();
   return entries;
 }
 
 QString Selected(const QAbstractItemView* view) { return view->currentIndex().data().toString(); }
 
-bool Shows(const NumberGrid* grid, int n) { return !grid->imgTipp[std::size_t(n - 1)]->pixmap().isNull(); }
+bool Shows(const NumberGrid* grid, int n) {
+  return !grid->imgTipp[std::size_t(n - 1)]->pixmap().isNull();
+}
 
-void Click(NumberGrid* grid, int n) { QTest::mouseClick(grid->imgTipp[std::size_t(n - 1)], Qt::LeftButton); }
+void Click(NumberGrid* grid, int n) {
+  QTest::mouseClick(grid->imgTipp[std::size_t(n - 1)], Qt::LeftButton);
+}
 
 QList<int> Marked(const NumberGrid* grid) {
   QList<int> marked;
@@ -63,7 +68,8 @@ class FrmHauptTest : public QObject {
 
   frmHaupt& Start() {
     window_ = std::make_unique<frmHaupt>(
-        *platform_, [this](QWidget*) { return picked_file_; }, [this](QWidget*) { return picked_draw_; });
+        *platform_, [this](QWidget*) { return picked_file_; },
+        [this](QWidget*) { return picked_draw_; });
     window_->StartUp();
     window_->show();
     return *window_;
@@ -92,7 +98,8 @@ class FrmHauptTest : public QObject {
     folder_ = std::make_unique<testing::TempFolder>();
     folder_->Write("Text/liste.txt", kTips);
     folder_->Write("Samstag.txt", kSaturday);
-    folder_->Write("Mittwoch.txt", "02.01.2008  01 02 03 04 05 06 / 07\r\n09.01.2008  10 11 12 13 14 15 / 16\r\n");
+    folder_->Write("Mittwoch.txt",
+                   "02.01.2008  01 02 03 04 05 06 / 07\r\n09.01.2008  10 11 12 13 14 15 / 16\r\n");
     platform_ = std::make_unique<RecordingPlatform>();
     platform_->app_folder = QString::fromStdString(folder_->Path().string());
     picked_file_.clear();
@@ -121,7 +128,8 @@ class FrmHauptTest : public QObject {
 
     QTimer chooser;
     connect(&chooser, &QTimer::timeout, [&] {
-      if (auto* picker = qobject_cast<frmDatei*>(QApplication::activeModalWidget())) picker->cmdOeffnen->click();
+      if (auto* picker = qobject_cast<frmDatei*>(QApplication::activeModalWidget()))
+        picker->cmdOeffnen->click();
     });
     chooser.start(10);
     w.ShowAndOpen();
@@ -130,7 +138,8 @@ class FrmHauptTest : public QObject {
 
   void openingTakesTheTipLinesInFileOrder() {
     frmHaupt& w = StartWithTips();
-    QCOMPARE(Entries(w.lstTippliste), QStringList({"40 41 42 43 44 45", "03 12 25 33 41 47", "03 12 20 21 22 47"}));
+    QCOMPARE(Entries(w.lstTippliste),
+             QStringList({"40 41 42 43 44 45", "03 12 25 33 41 47", "03 12 20 21 22 47"}));
     QCOMPARE(w.lstTippliste->currentIndex().row(), 0);
     QCOMPARE(w.lblZaehler->text(), QString("3 Tipps - 2,25 €"));
     QVERIFY(platform_->events.empty());
@@ -168,9 +177,11 @@ class FrmHauptTest : public QObject {
     emit w.cboTreffer->activated(0);
     QVERIFY(Entries(w.lstErgebnis).isEmpty() && Entries(w.lstGesamt).isEmpty());
     w.cmdAnalyse->click();
-    QCOMPARE(Entries(w.lstErgebnis), QStringList({"40 41 42 43 44 45  2er (1)", "03 12 25 33 41 47  3er + Zz (2)",
-                                                  "03 12 20 21 22 47  2er + Zz (3)"}));
-    QCOMPARE(Entries(w.lstGesamt), QStringList({"0001 mal 2er", "0001 mal 2er + Zz", "0001 mal 3er + Zz"}));
+    QCOMPARE(Entries(w.lstErgebnis),
+             QStringList({"40 41 42 43 44 45  2er (1)", "03 12 25 33 41 47  3er + Zz (2)",
+                          "03 12 20 21 22 47  2er + Zz (3)"}));
+    QCOMPARE(Entries(w.lstGesamt),
+             QStringList({"0001 mal 2er", "0001 mal 2er + Zz", "0001 mal 3er + Zz"}));
 
     Click(w.picTipp, 44);
     QVERIFY(Entries(w.lstErgebnis).isEmpty() && Entries(w.lstGesamt).isEmpty());
@@ -234,8 +245,9 @@ class FrmHauptTest : public QObject {
     QCOMPARE(picker.windowTitle(), QString("Datenbank"));
     QVERIFY(picker.StartUp());
     QCOMPARE(picker.cboDatei->currentText(), QString("Samstag"));
-    QCOMPARE(Entries(picker.cboZiehungen->view()),
-             QStringList({"09.10.1955  03 12 25 31 40 44 /   ", "15.03.2008  03 12 25 31 40 44 / 47"}));
+    QCOMPARE(
+        Entries(picker.cboZiehungen->view()),
+        QStringList({"09.10.1955  03 12 25 31 40 44 /   ", "15.03.2008  03 12 25 31 40 44 / 47"}));
     QCOMPARE(picker.cboZiehungen->currentIndex(), 1);
 
     picker.cboDatei->setCurrentIndex(1);
@@ -251,8 +263,9 @@ class FrmHauptTest : public QObject {
     std::filesystem::remove(folder_->Path() / "Samstag.txt");
     QWidget owner;
     QCOMPARE(PickDraw(*platform_, &owner), std::string());
-    const std::vector<Event> expected = {{Kind::kError, "Datei wurde nicht gefunden!", "Datei: Samstag.txt"},
-                                         {Kind::kEndProgram, {}, {}}};
+    const std::vector<Event> expected = {
+        {Kind::kError, "Datei wurde nicht gefunden!", "Datei: Samstag.txt"},
+        {Kind::kEndProgram, {}, {}}};
     QVERIFY(platform_->events == expected);
   }
 };

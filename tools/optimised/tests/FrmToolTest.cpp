@@ -24,7 +24,8 @@ using Kind = RecordingPlatform::Kind;
 QStringList Entries(const QAbstractItemView* view) {
   QStringList entries;
   const QAbstractItemModel* model = view->model();
-  for (int row = 0; row < model->rowCount(); ++row) entries << model->index(row, 0).data().toString();
+  for (int row = 0; row < model->rowCount(); ++row)
+    entries << model->index(row, 0).data().toString();
   return entries;
 }
 
@@ -76,7 +77,8 @@ class FrmToolTest : public QObject {
 
   void init() {
     folder_ = std::make_unique<testing::TempFolder>();
-    folder_->Write("Samstag.txt", "05.01.2002  01 02 03 04 05 06 / 07\r\n12.01.2002  10 20 30 40 41 49 / 01");
+    folder_->Write("Samstag.txt",
+                   "05.01.2002  01 02 03 04 05 06 / 07\r\n12.01.2002  10 20 30 40 41 49 / 01");
     platform_ = std::make_unique<RecordingPlatform>();
     platform_->app_folder = QString::fromStdString(folder_->Path().string());
     platform_->today = Date{5, 3, 2008};
@@ -145,7 +147,8 @@ class FrmToolTest : public QObject {
     QCOMPARE(int(rows.size()), 64);
     QVERIFY(std::is_sorted(rows.begin(), rows.end()));
     QCOMPARE(int(std::set<std::string>(rows.begin(), rows.end()).size()), 64);
-    for (const std::string& tip : base) QVERIFY(std::find(rows.begin(), rows.end(), tip) != rows.end());
+    for (const std::string& tip : base)
+      QVERIFY(std::find(rows.begin(), rows.end(), tip) != rows.end());
     const std::map<int, int> uses = Uses(w.lstTippliste);
     QCOMPARE(int(uses.size()), 48);
     for (const auto& [n, count] : uses) QCOMPARE(count, 8);
@@ -208,7 +211,8 @@ class FrmToolTest : public QObject {
     QCOMPARE(Entries(w.lstErgebnis).size(), hits);
     QStringList expected;
     for (const char* cls : {"3er", "3er + Zz", "4er", "4er + Zz", "5er", "5er + Zz", "6er"})
-      if (totals[cls] > 0) expected << QString("%1 mal %2").arg(totals[cls], 5, 10, QChar('0')).arg(cls);
+      if (totals[cls] > 0)
+        expected << QString("%1 mal %2").arg(totals[cls], 5, 10, QChar('0')).arg(cls);
     QCOMPARE(Entries(w.lstGesamt), expected);
   }
 };

@@ -72,7 +72,8 @@ TEST(OptimisedTipsTest, WideningJoinsLowerAndUpperHalves) {
       {"lower of 8, upper of 3", 8, 3, "16 17 18 43 44 45"},
       {"the last row", 8, 8, "43 44 45 46 47 48"},
   };
-  for (const auto& c : cases) EXPECT_EQ(rows[std::size_t((c.i - 1) * 8 + c.j - 1)], c.row) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(rows[std::size_t((c.i - 1) * 8 + c.j - 1)], c.row) << c.name;
 }
 
 TEST(OptimisedTipsTest, WideningOfRandomTipsUsesEveryNumberEightTimesInDistinctRows) {
@@ -90,7 +91,8 @@ TEST(OptimisedTipsTest, WideningOfRandomTipsUsesEveryNumberEightTimesInDistinctR
     EXPECT_EQ(distinct.size(), 64u);
     EXPECT_EQ(uses.size(), 48u);
     for (const auto& [n, count] : uses) EXPECT_EQ(count, 8) << n;
-    for (int t = 0; t < kBaseTipCount; ++t) EXPECT_EQ(rows[std::size_t(t * 9)], base[std::size_t(t)]);
+    for (int t = 0; t < kBaseTipCount; ++t)
+      EXPECT_EQ(rows[std::size_t(t * 9)], base[std::size_t(t)]);
   }
 }
 
