@@ -9,6 +9,7 @@
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "main/checks/CheckAnalysis.h"
 #include "main/checks/frmPruefTotal.h"
+#include "main/context/testing/FakeMainContext.h"
 
 namespace zalvero {
 namespace {
@@ -19,19 +20,19 @@ NumberSet AllNumbers() {
   return all;
 }
 
-// The main window over the shipped history, with the total check open and all numbers marked.
+// The shipped history as the main window holds it, with the total check open and all numbers
+// marked.
 struct TotalCheckHost {
   RecordingPlatform platform;
-  ProgramTables tables;
-  std::unique_ptr<frmHaupt> main;
+  std::unique_ptr<FakeMainContext> main;
   std::unique_ptr<frmPruefTotal> window;
 
   TotalCheckHost() {
     platform.app_folder = ZALVERO_SHIPPED_DATA;
-    main = std::make_unique<frmHaupt>(platform, tables);
-    main->StartUp();
-    main->show();
-    tables.total_check_marks = AllNumbers();
+    main = std::make_unique<FakeMainContext>(platform);
+    main->Load("Samstag");
+    main->owner.show();
+    main->tables.total_check_marks = AllNumbers();
     window = std::make_unique<frmPruefTotal>(*main);
     window->show();
     QApplication::processEvents();

@@ -37,6 +37,9 @@ class Platform {
   // The folder of the running program, where the data files of the suite live.
   virtual QString AppFolder() const = 0;
   virtual Date Today() const = 0;
+  // The decimal separator of amounts, by the user's regional settings: the one source of it, so
+  // every window shows amounts alike and tests pin it.
+  virtual QString DecimalSeparator() const = 0;
   // A fresh seed for a window's random generator.
   virtual std::uint64_t RandomSeed() = 0;
 

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
@@ -67,6 +68,8 @@ void QtPlatform::SetWaitCursor(bool on) {
     QApplication::restoreOverrideCursor();
   }
 }
+
+QString QtPlatform::DecimalSeparator() const { return QLocale::system().decimalPoint(); }
 
 QString QtPlatform::AppFolder() const { return QCoreApplication::applicationDirPath(); }
 

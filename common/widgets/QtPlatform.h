@@ -16,6 +16,7 @@ class QtPlatform : public Platform {
   void SetWaitCursor(bool on) override;
   QString AppFolder() const override;
   Date Today() const override;
+  QString DecimalSeparator() const override;
   std::uint64_t RandomSeed() override;
   void EndProgram() override;
 

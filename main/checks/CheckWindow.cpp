@@ -15,7 +15,7 @@
 #include "common/widgets/IconStrip.h"
 #include "common/widgets/SaveFile.h"
 #include "main/checks/CheckResultFile.h"
-#include "main/mainwindow/DrawListModel.h"
+#include "main/context/DrawListModel.h"
 
 namespace zalvero {
 
@@ -105,9 +105,9 @@ class SingleLineDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-CheckWindow::CheckWindow(frmHaupt& main, Kind kind)
-    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+CheckWindow::CheckWindow(MainContext& main, Kind kind)
+    : QDialog(main.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       main_(main),
       kind_(kind),
       hits_(new CheckHitsModel(main.DrawLines(), this)) {
@@ -139,7 +139,7 @@ CheckWindow::CheckWindow(frmHaupt& main, Kind kind)
         ProposedTotalCheckName(main.DrawFileName().toStdString(), main.GetPlatform().Today())));
   }
   ResetCheck({});
-  CenterOnOwner(this, &main);
+  CenterOnOwner(this, main.Owner());
   TakeHandOver();
 }
 

@@ -12,7 +12,7 @@
 
 #include "common/widgets/NumberGrid.h"
 #include "main/checks/CheckHitsModel.h"
-#include "main/mainwindow/frmHaupt.h"
+#include "main/context/MainContext.h"
 
 namespace zalvero {
 
@@ -60,7 +60,7 @@ class CheckWindow : public QDialog {
   QPushButton* cmdAnzeigen;
 
  protected:
-  CheckWindow(frmHaupt& main, Kind kind);
+  CheckWindow(MainContext& main, Kind kind);
 
  private:
   // Marks the handed-over numbers and analyses them at once; nothing handed over leaves the
@@ -82,7 +82,7 @@ class CheckWindow : public QDialog {
   void BuildControls();
   QWidget* BuildHeadings();
 
-  frmHaupt& main_;
+  MainContext& main_;
   Kind kind_;
   CheckHitsModel* hits_;
 };

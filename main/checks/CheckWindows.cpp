@@ -6,11 +6,11 @@
 namespace zalvero {
 
 void RegisterCheckWindows(WindowOpeners& openers) {
-  openers.check = [](frmHaupt& main) {
+  openers.check = [](MainContext& main) {
     frmPruefen window(main);
     window.exec();
   };
-  openers.total_check = [](frmHaupt& main) {
+  openers.total_check = [](MainContext& main) {
     frmPruefTotal window(main);
     window.exec();
   };

@@ -10,7 +10,7 @@ class frmPruefTotal : public CheckWindow {
   Q_OBJECT
 
  public:
-  explicit frmPruefTotal(frmHaupt& main);
+  explicit frmPruefTotal(MainContext& main);
 };
 
 }  // namespace zalvero

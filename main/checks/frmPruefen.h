@@ -10,7 +10,7 @@ class frmPruefen : public CheckWindow {
   Q_OBJECT
 
  public:
-  explicit frmPruefen(frmHaupt& main);
+  explicit frmPruefen(MainContext& main);
 };
 
 }  // namespace zalvero

@@ -13,9 +13,9 @@
 
 #include "common/Windows1252.h"
 #include "common/widgets/IconStrip.h"
+#include "main/context/DrawListModel.h"
+#include "main/context/MainContext.h"
 #include "main/data/Chart.h"
-#include "main/mainwindow/DrawListModel.h"
-#include "main/mainwindow/frmHaupt.h"
 
 namespace zalvero::export_parts {
 
@@ -71,11 +71,11 @@ QFrame* MakeVerticalLine(QWidget* parent) {
   return line;
 }
 
-QFrame* MakeMainRangeBox(QWidget* parent, const frmHaupt& main, QLabel*& lblJahr1,
+QFrame* MakeMainRangeBox(QWidget* parent, const MainContext& main, QLabel*& lblJahr1,
                          QLabel*& lblJahr2, const QColor& border) {
   QFrame* box = MakeFramedBox(parent, "fraZeitraum", border);
-  lblJahr1 = MakeLabel(box, main.cboDatum1->currentText(), "lblJahr1");
-  lblJahr2 = MakeLabel(box, main.cboDatum2->currentText(), "lblJahr2");
+  lblJahr1 = MakeLabel(box, FromBytes(DateAt(main, main.RangeStart())), "lblJahr1");
+  lblJahr2 = MakeLabel(box, FromBytes(DateAt(main, main.RangeEnd())), "lblJahr2");
   for (QLabel* date : {lblJahr1, lblJahr2}) {
     QFont bold = date->font();
     bold.setBold(true);
@@ -94,16 +94,15 @@ QFrame* MakeMainRangeBox(QWidget* parent, const frmHaupt& main, QLabel*& lblJahr
   return box;
 }
 
-QComboBox* MakeStatisticList(QWidget* parent, const frmHaupt& main) {
+QComboBox* MakeStatisticList(QWidget* parent) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QStringLiteral("cboStatistik"));
-  for (int i = 0; i < main.cboStatistik->count(); ++i)
-    list->addItem(main.cboStatistik->itemText(i));
+  for (const char* name : StatisticNames()) list->addItem(QString::fromUtf8(name));
   list->setCurrentIndex(-1);
   return list;
 }
 
-QComboBox* MakeDateList(QWidget* parent, const char* name, frmHaupt& main) {
+QComboBox* MakeDateList(QWidget* parent, const char* name, MainContext& main) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QLatin1String(name));
   list->setMaxVisibleItems(20);
@@ -133,7 +132,7 @@ void KeepRangeInOrder(QComboBox* cboDatum1, QComboBox* cboDatum2, QWidget* conte
                    });
 }
 
-std::span<const std::string> SelectedLines(const frmHaupt& main, const QComboBox* cboDatum1,
+std::span<const std::string> SelectedLines(const MainContext& main, const QComboBox* cboDatum1,
                                            const QComboBox* cboDatum2) {
   const int start = cboDatum1->currentIndex();
   const int end = cboDatum2->currentIndex();
@@ -143,13 +142,13 @@ std::span<const std::string> SelectedLines(const frmHaupt& main, const QComboBox
       .subspan(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start + 1));
 }
 
-QString ProposedStatisticName(const frmHaupt& main, int statistic, ExportKind kind) {
+QString ProposedStatisticName(const MainContext& main, int statistic, ExportKind kind) {
   if (statistic < 0 || statistic >= kStatisticCount) return {};
   return QString::fromStdString(StatisticFileName(main.DrawFileName().toStdString(),
                                                   static_cast<Statistic>(statistic), kind));
 }
 
-QString ProposedDrawsName(const frmHaupt& main, std::span<const std::string> lines,
+QString ProposedDrawsName(const MainContext& main, std::span<const std::string> lines,
                           ExportKind kind) {
   if (lines.empty()) return {};
   const std::string_view start = std::string_view(lines.front()).substr(0, 10);
@@ -157,7 +156,7 @@ QString ProposedDrawsName(const frmHaupt& main, std::span<const std::string> lin
   return FromBytes(DrawsFileName(main.DrawFileName().toStdString(), start, end, kind));
 }
 
-bool RefuseEarlyBonus(frmHaupt& main, QWidget* owner, int statistic) {
+bool RefuseEarlyBonus(MainContext& main, QWidget* owner, int statistic) {
   if (statistic < 0 || !ShowsBonusMessage(static_cast<Statistic>(statistic),
                                           main.DrawFileName().toStdString(), main.RangeEnd()))
     return false;
@@ -166,13 +165,9 @@ bool RefuseEarlyBonus(frmHaupt& main, QWidget* owner, int statistic) {
   return true;
 }
 
-std::string DateAt(const frmHaupt& main, int index) {
+std::string DateAt(const MainContext& main, int index) {
   if (index < 0 || index >= static_cast<int>(main.DrawLines().size())) return {};
   return main.DrawLines()[static_cast<std::size_t>(index)].substr(0, 10);
-}
-
-std::filesystem::path AppFilePath(const frmHaupt& main, const QString& relative) {
-  return std::filesystem::path(main.AppFolderPath(relative).toStdU16String());
 }
 
 void LayOutExportDialog(QDialog* dialog, QWidget* statistic_frame, QWidget* draws_frame) {

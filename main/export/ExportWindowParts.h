@@ -22,7 +22,7 @@ class QDialog;
 
 namespace zalvero {
 
-class frmHaupt;
+class MainContext;
 
 // The pieces the HTML and the CSV export window share, so both read the main window and keep
 // their own range the same way. A namespace of their own: other windows have helpers of these
@@ -43,14 +43,14 @@ QFrame* MakeVerticalLine(QWidget* parent);
 void LayOutExportDialog(QDialog* dialog, QWidget* statistic_frame, QWidget* draws_frame);
 
 // The main window's start and end date in bold, with the note that the range is chosen there.
-QFrame* MakeMainRangeBox(QWidget* parent, const frmHaupt& main, QLabel*& lblJahr1,
+QFrame* MakeMainRangeBox(QWidget* parent, const MainContext& main, QLabel*& lblJahr1,
                          QLabel*& lblJahr2, const QColor& border);
 
 // The statistic list as the main window's, with nothing selected yet.
-QComboBox* MakeStatisticList(QWidget* parent, const frmHaupt& main);
+QComboBox* MakeStatisticList(QWidget* parent);
 
 // A date list over the main window's draws, with nothing selected yet.
-QComboBox* MakeDateList(QWidget* parent, const char* name, frmHaupt& main);
+QComboBox* MakeDateList(QWidget* parent, const char* name, MainContext& main);
 
 // The range rules of a window's own date lists: an end before the start exchanges the two
 // selections; `changed` runs after every selection, by the user or by code.
@@ -58,23 +58,20 @@ void KeepRangeInOrder(QComboBox* cboDatum1, QComboBox* cboDatum2, QWidget* conte
                       const std::function<void()>& changed);
 
 // The draw lines from the start to the end selection of a window's own lists; empty without both.
-std::span<const std::string> SelectedLines(const frmHaupt& main, const QComboBox* cboDatum1,
+std::span<const std::string> SelectedLines(const MainContext& main, const QComboBox* cboDatum1,
                                            const QComboBox* cboDatum2);
 
 // The proposed names, for the statistic and for the selected range of a window's own lists.
-QString ProposedStatisticName(const frmHaupt& main, int statistic, ExportKind kind);
-QString ProposedDrawsName(const frmHaupt& main, std::span<const std::string> lines,
+QString ProposedStatisticName(const MainContext& main, int statistic, ExportKind kind);
+QString ProposedDrawsName(const MainContext& main, std::span<const std::string> lines,
                           ExportKind kind);
 
 // The first 36 Saturday draws have no bonus number: a bonus export of a range ending among them
 // is refused with a message. True when refused.
-bool RefuseEarlyBonus(frmHaupt& main, QWidget* owner, int statistic);
+bool RefuseEarlyBonus(MainContext& main, QWidget* owner, int statistic);
 
 // The first ten characters of the draw line at `index` of the main window; empty without one.
-std::string DateAt(const frmHaupt& main, int index);
-
-// A path of the AppFolder for the file functions of the logic.
-std::filesystem::path AppFilePath(const frmHaupt& main, const QString& relative);
+std::string DateAt(const MainContext& main, int index);
 
 }  // namespace export_parts
 }  // namespace zalvero

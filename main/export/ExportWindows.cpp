@@ -6,11 +6,11 @@
 namespace zalvero {
 
 void RegisterExportWindows(WindowOpeners& openers) {
-  openers.html_save = [](frmHaupt& main) {
+  openers.html_save = [](MainContext& main) {
     frmHtmlSave window(main);
     window.exec();
   };
-  openers.csv_save = [](frmHaupt& main) {
+  openers.csv_save = [](MainContext& main) {
     frmCsvSave window(main);
     window.exec();
   };

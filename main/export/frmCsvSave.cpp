@@ -14,9 +14,9 @@
 #include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
+#include "main/context/MainContext.h"
 #include "main/export/CsvExport.h"
 #include "main/export/ExportWindowParts.h"
-#include "main/mainwindow/frmHaupt.h"
 
 namespace zalvero {
 
@@ -39,7 +39,7 @@ QFrame* MakeFolderNote(QWidget* parent, const char* name) {
   return box;
 }
 
-bool Save(Platform& platform, QWidget* owner, const frmHaupt& main, const QString& name,
+bool Save(Platform& platform, QWidget* owner, const MainContext& main, const QString& name,
           const std::vector<std::string>& lines) {
   const std::string bytes = ExportBytes(lines);
   return SaveTypedFile(platform, owner, main.AppFolderPath(kFolder), name,
@@ -50,9 +50,9 @@ bool Save(Platform& platform, QWidget* owner, const frmHaupt& main, const QStrin
 
 }  // namespace
 
-frmCsvSave::frmCsvSave(frmHaupt& main)
-    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+frmCsvSave::frmCsvSave(MainContext& main)
+    : QDialog(main.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       main_(main),
       platform_(main.GetPlatform()) {
   setObjectName(QStringLiteral("frmCsvSave"));
@@ -70,18 +70,18 @@ frmCsvSave::frmCsvSave(frmHaupt& main)
   connect(cmdSpeichernStat, &QPushButton::clicked, this, &frmCsvSave::cmdSpeichernStat_Click);
   connect(cmdSpeichernZhg, &QPushButton::clicked, this, &frmCsvSave::cmdSpeichernZhg_Click);
 
-  cboStatistik->setCurrentIndex(main.cboStatistik->currentIndex());
+  cboStatistik->setCurrentIndex(main.ChosenStatistic());
   cboStatistik_Click();
   cboDatum1->setCurrentIndex(main.RangeStart());
   cboDatum2->setCurrentIndex(main.RangeEnd());
   RangeChanged();
-  CenterOnOwner(this, &main);
+  CenterOnOwner(this, main.Owner());
 }
 
 void frmCsvSave::BuildStatisticFrame() {
   fraStatistik = new QGroupBox(QStringLiteral("Statistik"), this);
   fraStatistik->setObjectName(QStringLiteral("fraStatistik"));
-  cboStatistik = MakeStatisticList(fraStatistik, main_);
+  cboStatistik = MakeStatisticList(fraStatistik);
   QFrame* range = MakeMainRangeBox(fraStatistik, main_, lblJahr1, lblJahr2, kRed);
   txtDateiStat = MakeNameBox(fraStatistik, "txtDateiStat");
   cmdSpeichernStat = MakeButton(fraStatistik, "cmdSpeichernStat", QStringLiteral("Speichern"));

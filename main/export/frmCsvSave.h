@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace zalvero {
 
-class frmHaupt;
+class MainContext;
 class Platform;
 
 // Saves a statistic of the main window's range, or the draws of a range chosen here, as a
@@ -19,7 +19,7 @@ class frmCsvSave : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmCsvSave(frmHaupt& main);
+  explicit frmCsvSave(MainContext& main);
 
   QGroupBox* fraStatistik;
   QComboBox* cboStatistik;
@@ -42,7 +42,7 @@ class frmCsvSave : public QDialog {
   void cmdSpeichernStat_Click();
   void cmdSpeichernZhg_Click();
 
-  frmHaupt& main_;
+  MainContext& main_;
   Platform& platform_;
 };
 

@@ -14,9 +14,9 @@
 #include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
+#include "main/context/MainContext.h"
 #include "main/export/ExportWindowParts.h"
 #include "main/export/HtmlExport.h"
-#include "main/mainwindow/frmHaupt.h"
 
 namespace zalvero {
 
@@ -43,9 +43,9 @@ QHBoxLayout* BesideTemplateButtons(QWidget* frame, QLayout* controls, QPushButto
 
 }  // namespace
 
-frmHtmlSave::frmHtmlSave(frmHaupt& main)
-    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+frmHtmlSave::frmHtmlSave(MainContext& main)
+    : QDialog(main.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       main_(main),
       platform_(main.GetPlatform()) {
   setObjectName(QStringLiteral("frmHtmlSave"));
@@ -71,18 +71,18 @@ frmHtmlSave::frmHtmlSave(frmHaupt& main)
   connect(cmdHeaderZhg, &QPushButton::clicked, this, [this] { OpenTemplate("Html_Header2.txt"); });
   connect(cmdFooterZhg, &QPushButton::clicked, this, [this] { OpenTemplate("Html_Footer2.txt"); });
 
-  cboStatistik->setCurrentIndex(main.cboStatistik->currentIndex());
+  cboStatistik->setCurrentIndex(main.ChosenStatistic());
   cboStatistik_Click();
   cboDatum1->setCurrentIndex(main.RangeStart());
   cboDatum2->setCurrentIndex(main.RangeEnd());
   RangeChanged();
-  CenterOnOwner(this, &main);
+  CenterOnOwner(this, main.Owner());
 }
 
 void frmHtmlSave::BuildStatisticFrame() {
   fraStatistik = new QGroupBox(QStringLiteral("Statistik"), this);
   fraStatistik->setObjectName(QStringLiteral("fraStatistik"));
-  cboStatistik = MakeStatisticList(fraStatistik, main_);
+  cboStatistik = MakeStatisticList(fraStatistik);
   QFrame* range =
       MakeMainRangeBox(fraStatistik, main_, lblJahr1, lblJahr2, palette().mid().color());
   txtDateiStat = MakeNameBox(fraStatistik, "txtDateiStat");
@@ -152,8 +152,8 @@ void frmHtmlSave::RangeChanged() {
 void frmHtmlSave::cmdSpeichernStat_Click() {
   const int statistic = cboStatistik->currentIndex();
   if (statistic < 0 || RefuseEarlyBonus(main_, this, statistic)) return;
-  const PageFrame frame{ReadTemplate(AppFilePath(main_, "Html_Header1.txt")),
-                        ReadTemplate(AppFilePath(main_, "Html_Footer1.txt"))};
+  const PageFrame frame{ReadTemplate(main_.AppFolderFile(QStringLiteral("Html_Header1.txt"))),
+                        ReadTemplate(main_.AppFolderFile(QStringLiteral("Html_Footer1.txt")))};
   const std::string start = DateAt(main_, main_.RangeStart());
   const std::string end = DateAt(main_, main_.RangeEnd());
   const std::string bytes = ExportBytes(StatisticPage(
@@ -172,8 +172,8 @@ void frmHtmlSave::cmdSpeichernStat_Click() {
 void frmHtmlSave::cmdSpeichernZhg_Click() {
   const auto lines = SelectedLines(main_, cboDatum1, cboDatum2);
   if (lines.empty()) return;
-  const PageFrame frame{ReadTemplate(AppFilePath(main_, "Html_Header2.txt")),
-                        ReadTemplate(AppFilePath(main_, "Html_Footer2.txt"))};
+  const PageFrame frame{ReadTemplate(main_.AppFolderFile(QStringLiteral("Html_Header2.txt"))),
+                        ReadTemplate(main_.AppFolderFile(QStringLiteral("Html_Footer2.txt")))};
   const std::string bytes =
       ExportBytes(DrawsPage(lines, main_.DrawFileName().toStdString(), frame));
   const QString name = txtDateiZhg->text();

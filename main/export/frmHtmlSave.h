@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace zalvero {
 
-class frmHaupt;
+class MainContext;
 class Platform;
 
 // Saves a statistic of the main window's range, or the draws of a range chosen here, as an HTML
@@ -20,7 +20,7 @@ class frmHtmlSave : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmHtmlSave(frmHaupt& main);
+  explicit frmHtmlSave(MainContext& main);
 
   QGroupBox* fraStatistik;
   QComboBox* cboStatistik;
@@ -52,7 +52,7 @@ class frmHtmlSave : public QDialog {
   void Show(QPushButton* button, const QString& saved_name);
   void OpenTemplate(const char* name);
 
-  frmHaupt& main_;
+  MainContext& main_;
   Platform& platform_;
   QString saved_statistic_;
   QString saved_draws_;

@@ -6,10 +6,12 @@
 namespace zalvero {
 
 void RegisterDrawWindows(WindowOpeners& openers) {
-  openers.draw_entry = [](frmHaupt& main) { frmZhgEin::Open(main); };
-  openers.download = [](frmHaupt& main) {
-    frmDownload dialog(main.GetPlatform(), &main);
+  openers.draw_entry = [](MainContext& main) { frmZhgEin::Open(main); };
+  openers.download = [](MainContext& main) {
+    frmDownload dialog(main.GetPlatform(), main.Owner());
     dialog.exec();
+    // The user may have replaced the file meanwhile.
+    main.ReloadDrawFile();
   };
 }
 

@@ -228,12 +228,8 @@ void frmHaupt::BuildMenus() {
     platform_.OpenPath(this, AppFolderPath(DrawFileName() + ".txt"));
   });
   ziehung->addSeparator();
-  mnuZhgDownloaden = action(ziehung, "mnuZhgDownloaden", "&Downloaden", [this] {
-    if (!openers_.download) return;
-    Open(openers_.download, false);
-    // The user may have replaced the file meanwhile.
-    SelectDrawFile(cboDatei->currentIndex());
-  });
+  mnuZhgDownloaden = action(ziehung, "mnuZhgDownloaden", "&Downloaden",
+                            [this] { Open(openers_.download, false); });
 
   QMenu* statistik = menuBar()->addMenu("&Statistik");
   statistik->setObjectName("mnuStatistik");
@@ -295,14 +291,14 @@ void frmHaupt::BuildMenus() {
 }
 
 bool frmHaupt::StartUp() {
-  const QString settings = AppFolderPath(kSettingsFileName);
-  const int file = ListPosition(ReadSettingNumber(settings.toStdString(), "Start", "Datei", "0"),
-                                cboDatei->count());
+  const std::filesystem::path settings = AppFolderFile(kSettingsFileName);
+  const int file =
+      ListPosition(ReadSettingNumber(settings, "Start", "Datei", "0"), cboDatei->count());
   cboDatei->setCurrentIndex(file);
   if (!SelectDrawFile(file)) return false;
   cboStatistik->setCurrentIndex(0);
-  cboMethode->setCurrentIndex(ListPosition(
-      ReadSettingNumber(settings.toStdString(), "Start", "Methode", "0"), kMethodCount));
+  cboMethode->setCurrentIndex(
+      ListPosition(ReadSettingNumber(settings, "Start", "Methode", "0"), kMethodCount));
   CenterOnScreen(this);
   setWindowTitle(kProductName);
   lblStatus->setText(kEdition);
@@ -323,9 +319,9 @@ bool frmHaupt::LoadDrawFile(const QString& name) {
   date_model_->BeginReset();
   draw_lines_.clear();
   const QString file_name = name + ".txt";
-  const QString path = AppFolderPath(file_name);
+  const std::filesystem::path path = AppFolderFile(file_name);
   std::optional<std::vector<std::string>> lines;
-  if (FileExists(path.toStdString())) lines = ReadDrawFile(path.toStdString());
+  if (FileExists(path)) lines = ReadDrawFile(path);
   if (lines) draw_lines_ = std::move(*lines);
   line_model_->EndReset();
   date_model_->EndReset();
@@ -341,16 +337,11 @@ bool frmHaupt::LoadDrawFile(const QString& name) {
   imgIconbar->Icon(3)->setEnabled(count > 0);
   cboZiehungen->setCurrentIndex(count - 1);
   const std::int64_t newest =
-      ReadSettingNumber(AppFolderPath(kSettingsFileName).toStdString(), "Start", "Ziehungen", "0");
+      ReadSettingNumber(AppFolderFile(kSettingsFileName), "Start", "Ziehungen", "0");
   cboDatum1->setCurrentIndex(count > 0 ? DefaultRangeStart(count, newest) : -1);
   cboDatum2->setCurrentIndex(count - 1);
   Compute();
   return true;
-}
-
-int frmHaupt::RangeSize() const {
-  if (RangeStart() < 0 || RangeEnd() < 0) return 0;
-  return RangeEnd() - RangeStart() + 1;
 }
 
 void frmHaupt::Compute() {
@@ -381,7 +372,7 @@ void frmHaupt::ChooseFavourites() {
   if (method >= 0 && method < 4) {
     tables_.favourites = zalvero::ChooseFavourites(tables_.statistics, method + 1);
   } else if (method == 4) {
-    tables_.favourites = ReadStoredFavourites(AppFolderPath(kSettingsFileName).toStdString());
+    tables_.favourites = ReadStoredFavourites(AppFolderFile(kSettingsFileName));
   }
   ShowFavourites();
 }
@@ -426,9 +417,7 @@ void frmHaupt::AppendDrawLine(const std::string& line) {
   cboDatum2->setCurrentIndex(row);
 }
 
-QString frmHaupt::AppFolderPath(const QString& relative) const {
-  return platform_.AppFolder() + "/" + relative;
-}
+void frmHaupt::ReloadDrawFile() { SelectDrawFile(cboDatei->currentIndex()); }
 
 void frmHaupt::OnIconClicked(int k) {
   switch (k) {
@@ -472,7 +461,7 @@ void frmHaupt::NextStatistic() {
   cboStatistik->setCurrentIndex((cboStatistik->currentIndex() + 1) % kStatisticCount);
 }
 
-void frmHaupt::Open(const std::function<void(frmHaupt&)>& opener, bool hourglass) {
+void frmHaupt::Open(const WindowOpeners::Opener& opener, bool hourglass) {
   if (!opener) return;
   // Only over this window: the opened one keeps its normal pointer.
   if (hourglass) setCursor(Qt::WaitCursor);

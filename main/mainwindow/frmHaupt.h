@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,35 +13,18 @@
 
 #include "common/widgets/NumberPictures.h"
 #include "common/widgets/Platform.h"
+#include "main/context/DrawListModel.h"
+#include "main/context/MainContext.h"
 #include "main/data/ProgramTables.h"
 #include "main/data/Statistics.h"
 #include "main/mainwindow/ChartWidget.h"
-#include "main/mainwindow/DrawListModel.h"
 #include "main/mainwindow/IconBar.h"
 
 namespace zalvero {
 
-class frmHaupt;
-
-// The tip, check, export and draw-entry windows live in libraries built on this one; the program
-// hands their openers in, so the main window opens them without depending on them. An opener that
-// is not set leaves its command without a window.
-struct WindowOpeners {
-  std::function<void(frmHaupt&)> html_save;
-  std::function<void(frmHaupt&)> csv_save;
-  std::function<void(frmHaupt&)> draw_entry;
-  std::function<void(frmHaupt&)> download;
-  std::function<void(frmHaupt&)> normal;
-  std::function<void(frmHaupt&)> minimal;
-  std::function<void(frmHaupt&)> system;
-  std::function<void(frmHaupt&)> check;
-  std::function<void(frmHaupt&)> total_check;
-  std::function<void(frmHaupt&)> favourites;
-};
-
-// The hub of the main program. Every other window reads its inputs from the controls here: the
-// draw file, the range, the draw lines and the chosen statistic.
-class frmHaupt : public QMainWindow {
+// The hub of the main program. Every other window reads its inputs from the controls here, through
+// MainContext: the draw file, the range, the draw lines and the chosen statistic.
+class frmHaupt : public QMainWindow, public MainContext {
   Q_OBJECT
 
  public:
@@ -53,7 +35,7 @@ class frmHaupt : public QMainWindow {
   frmHaupt(Platform& platform, ProgramTables& tables, QWidget* splash = nullptr);
 
   // Every opener of a secondary window; the tip windows use them to open the checks too.
-  WindowOpeners& Openers() { return openers_; }
+  WindowOpeners& Openers() override { return openers_; }
 
   // Reads the settings, loads the draw file, charts and chooses the favourites. False when the
   // program had to end because the draw file is missing.
@@ -70,25 +52,25 @@ class frmHaupt : public QMainWindow {
   // The Click of cboMethode: chooses the favourites from the tables as they stand.
   void ChooseFavourites();
   // Shows the FavouriteList in cboFavoriten, after every choice and after the favourites editor.
-  void ShowFavourites();
+  void ShowFavourites() override;
   // The Click of cboStatistik.
   void DrawChart();
-  // A new draw appended to the file goes to the end of the draw list.
-  void AppendDrawLine(const std::string& line);
+  // A new draw appended to the file goes to the end of cboZiehungen and becomes the range's end.
+  void AppendDrawLine(const std::string& line) override;
+  // The draw file chosen in cboDatei, loaded again.
+  void ReloadDrawFile() override;
 
-  // The lines behind cboZiehungen, as read (Windows-1252), in file order.
-  const std::vector<std::string>& DrawLines() const { return draw_lines_; }
-  // The range as indexes into DrawLines(); an empty list gives an empty range.
-  int RangeStart() const { return cboDatum1->currentIndex(); }
-  int RangeEnd() const { return cboDatum2->currentIndex(); }
-  int RangeSize() const;
-  QString DrawFileName() const { return cboDatei->currentText(); }
-  QString AppFolderPath(const QString& relative) const;
-
-  // imgZahl and imgZahl_x: the cell pictures of every number grid of the main program.
-  const NumberPictures& Pictures() const { return pictures_; }
-  ProgramTables& Tables() { return tables_; }
-  Platform& GetPlatform() { return platform_; }
+  // What the secondary windows read: the lines behind cboZiehungen, the range of cboDatum1 and
+  // cboDatum2, cboDatei and cboStatistik.
+  QWidget* Owner() override { return this; }
+  Platform& GetPlatform() const override { return platform_; }
+  ProgramTables& Tables() override { return tables_; }
+  const NumberPictures& Pictures() const override { return pictures_; }
+  const std::vector<std::string>& DrawLines() const override { return draw_lines_; }
+  int RangeStart() const override { return cboDatum1->currentIndex(); }
+  int RangeEnd() const override { return cboDatum2->currentIndex(); }
+  QString DrawFileName() const override { return cboDatei->currentText(); }
+  int ChosenStatistic() const override { return cboStatistik->currentIndex(); }
 
   QFrame* fraZiehungsdaten;
   IconBar* imgIconbar;
@@ -148,7 +130,7 @@ class frmHaupt : public QMainWindow {
   void OpenFolder(const QString& relative);
   void UpdateStatisticMarks();
   // Runs an opener; with `hourglass` the main window shows the hourglass while the window is open.
-  void Open(const std::function<void(frmHaupt&)>& opener, bool hourglass);
+  void Open(const WindowOpeners::Opener& opener, bool hourglass);
 
   Platform& platform_;
   ProgramTables& tables_;

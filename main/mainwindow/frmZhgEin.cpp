@@ -16,8 +16,8 @@
 #include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
+#include "main/context/MainContext.h"
 #include "main/data/DrawEntry.h"
-#include "main/mainwindow/frmHaupt.h"
 
 namespace zalvero {
 
@@ -25,17 +25,19 @@ namespace {
 
 constexpr int kFieldWidth = 30;
 
-QString DrawFileTitle(const frmHaupt& main) { return FileBoxTitle(main.DrawFileName() + ".txt"); }
+QString DrawFileTitle(const MainContext& main) {
+  return FileBoxTitle(main.DrawFileName() + ".txt");
+}
 
 }  // namespace
 
-void frmZhgEin::Open(frmHaupt& main) {
+void frmZhgEin::Open(MainContext& main) {
   if (main.DrawLines().empty()) return;
   const std::string newest = main.DrawLines().back().substr(0, 10);
   const std::optional<std::string> date = NextDrawDate(newest);
   if (!date) {
     main.GetPlatform().ShowError(
-        &main,
+        main.Owner(),
         QStringLiteral("Das Datum der letzten Ziehung (%1) ist kein gültiges Datum!")
             .arg(QString::fromStdString(DecodeWindows1252(newest))),
         DrawFileTitle(main));
@@ -44,7 +46,7 @@ void frmZhgEin::Open(frmHaupt& main) {
   if (!IsTakenDrawLine(*date)) {
     // Every reader skips such a line, so the draw would vanish at the next load.
     main.GetPlatform().ShowError(
-        &main,
+        main.Owner(),
         QStringLiteral("Ziehungen nach dem Jahr %1 werden nicht gelesen und können nicht "
                        "eingegeben werden!")
             .arg(kLastDrawYear),
@@ -55,9 +57,9 @@ void frmZhgEin::Open(frmHaupt& main) {
   dialog.exec();
 }
 
-frmZhgEin::frmZhgEin(frmHaupt& main, const std::string& date)
-    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+frmZhgEin::frmZhgEin(MainContext& main, const std::string& date)
+    : QDialog(main.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       main_(main),
       date_(date) {
   setObjectName(QStringLiteral("frmZhgEin"));
@@ -104,7 +106,7 @@ frmZhgEin::frmZhgEin(frmHaupt& main, const std::string& date)
   layout->addLayout(body);
 
   txtZahl[0]->setFocus();
-  CenterOnOwner(this, &main);
+  CenterOnOwner(this, main.Owner());
 }
 
 bool frmZhgEin::eventFilter(QObject* watched, QEvent* event) {
@@ -144,8 +146,7 @@ void frmZhgEin::cmdSpeichern_Click() {
   for (std::size_t k = 0; k < draw.numbers.size(); ++k)
     txtZahl[k]->setText(QString::number(draw.numbers[k]));
   const std::string line = WriteDrawLine(draw);
-  const std::filesystem::path file(
-      main_.AppFolderPath(main_.DrawFileName() + ".txt").toStdU16String());
+  const std::filesystem::path file = main_.AppFolderFile(main_.DrawFileName() + ".txt");
   if (!AppendToDrawFile(file, line)) {
     // Nothing goes into the lists that is not in the file; the user may free the file and retry.
     platform.ShowError(this, QStringLiteral("Die Ziehung konnte nicht gespeichert werden!"),

@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace zalvero {
 
-class frmHaupt;
+class MainContext;
 
 // Takes the numbers of the draw a week after the newest one, checks them and appends the draw to
 // the loaded draw file and to the main window's draw list.
@@ -22,10 +22,10 @@ class frmZhgEin : public QDialog {
   // Opens the dialog modally over the main window. Without a draw there is no date to go on; a
   // newest date that is no calendar date, or a new one past the years the readers take, is
   // reported instead.
-  static void Open(frmHaupt& main);
+  static void Open(MainContext& main);
 
   // `date` is the date of the new draw, "dd.mm.yyyy".
-  frmZhgEin(frmHaupt& main, const std::string& date);
+  frmZhgEin(MainContext& main, const std::string& date);
 
   QGroupBox* fraZiehung;
   std::array<QLineEdit*, 7> txtZahl{};  // txtZahl(1) .. txtZahl(7) at 0 .. 6
@@ -37,7 +37,7 @@ class frmZhgEin : public QDialog {
  private:
   void cmdSpeichern_Click();
 
-  frmHaupt& main_;
+  MainContext& main_;
   std::string date_;
 };
 

@@ -7,8 +7,7 @@ namespace zalvero {
 namespace {
 
 // Only over the tip window: the check window opened above it keeps its normal pointer.
-void OpenWithHourglass(const std::function<void(frmHaupt&)>& opener, frmHaupt& main,
-                       QWidget* window) {
+void OpenWithHourglass(const WindowOpeners::Opener& opener, MainContext& main, QWidget* window) {
   if (!opener) return;
   window->setCursor(Qt::WaitCursor);
   opener(main);
@@ -17,13 +16,13 @@ void OpenWithHourglass(const std::function<void(frmHaupt&)>& opener, frmHaupt& m
 
 }  // namespace
 
-void HandOverTip(frmHaupt& main, QWidget* window, const std::string& tip) {
+void HandOverTip(MainContext& main, QWidget* window, const std::string& tip) {
   main.Tables().check_tip = tip;
   OpenWithHourglass(main.Openers().check, main, window);
   main.Tables().check_tip.clear();
 }
 
-void HandOverMarks(frmHaupt& main, QWidget* window, NumberSet marks) {
+void HandOverMarks(MainContext& main, QWidget* window, NumberSet marks) {
   main.Tables().total_check_marks = marks;
   OpenWithHourglass(main.Openers().total_check, main, window);
 }

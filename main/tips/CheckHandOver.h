@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/NumberSet.h"
-#include "main/mainwindow/frmHaupt.h"
+#include "main/context/MainContext.h"
 
 class QWidget;
 
@@ -11,10 +11,10 @@ namespace zalvero {
 
 // "Prüfen" and a double-click on a tip: CheckTip := the tip, the hourglass over `window` while
 // the single check is open, and CheckTip := empty once it is closed.
-void HandOverTip(frmHaupt& main, QWidget* window, const std::string& tip);
+void HandOverTip(MainContext& main, QWidget* window, const std::string& tip);
 
 // "Prüfen" beside a system grid: TotalCheckMarks := the marks, the hourglass over `window` while
 // the total check is open; the marks keep their content afterwards.
-void HandOverMarks(frmHaupt& main, QWidget* window, NumberSet marks);
+void HandOverMarks(MainContext& main, QWidget* window, NumberSet marks);
 
 }  // namespace zalvero

@@ -87,11 +87,9 @@ TipOptions TipOptionsFrame::Options() const {
                     chkBankzahl->isChecked() ? cboBankzahl->currentIndex() + 1 : 0};
 }
 
-TipListFrame::TipListFrame(frmHaupt& main, RemoveButton remove, const QString& proposed_name,
-                           const QString& decimal_separator, QWidget* parent)
-    : QGroupBox(QStringLiteral("Tippliste"), parent),
-      main_(main),
-      decimal_separator_(decimal_separator) {
+TipListFrame::TipListFrame(MainContext& main, RemoveButton remove, const QString& proposed_name,
+                           QWidget* parent)
+    : QGroupBox(QStringLiteral("Tippliste"), parent), main_(main) {
   setObjectName(QStringLiteral("fraTippliste"));
   lblZaehler = new QLabel(this);
   lblZaehler->setObjectName(QStringLiteral("lblZaehler"));
@@ -178,14 +176,15 @@ void TipListFrame::RemoveTip() {
 
 void TipListFrame::ClearTipList() {
   lstTippliste->clear();
-  lblZaehler->setText(QStringLiteral("0 Tipps - 0") + decimal_separator_ + QStringLiteral("00 €"));
+  lblZaehler->setText(QStringLiteral("0 Tipps - 0") + main_.GetPlatform().DecimalSeparator() +
+                      QStringLiteral("00 €"));
   EnableListButtons(false);
   cmdAnzeigen->setEnabled(false);
 }
 
 void TipListFrame::UpdateTipCounter() {
-  lblZaehler->setText(QString::fromStdString(
-      CounterText(lstTippliste->count(), "0.00 ", decimal_separator_.toStdString())));
+  lblZaehler->setText(QString::fromStdString(CounterText(
+      lstTippliste->count(), "0.00 ", main_.GetPlatform().DecimalSeparator().toStdString())));
 }
 
 std::vector<std::string> TipListFrame::Tips() const {
@@ -200,7 +199,7 @@ void TipListFrame::SaveTipList(const char* heading, const TipOptions& options) {
   Platform& platform = main_.GetPlatform();
   const std::vector<std::string> lines =
       TipListLines(heading, platform.Today(), main_.DrawFileName().toStdString(), Tips(), options,
-                   decimal_separator_.toStdString());
+                   main_.GetPlatform().DecimalSeparator().toStdString());
   const SaveResult result = SaveTypedFile(
       platform, window(), main_.AppFolderPath(QStringLiteral("Text")), txtDatei->text(),
       [&lines](const std::filesystem::path& path) { return WriteTipListFile(path, lines); });

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "main/mainwindow/frmHaupt.h"
+#include "main/context/MainContext.h"
 #include "main/tips/TipGeneration.h"
 
 namespace zalvero {
@@ -55,9 +55,9 @@ class TipListFrame : public QGroupBox {
  public:
   enum class RemoveButton { kWithout, kWith };
 
-  // `proposed_name` goes into txtDatei; amounts use `decimal_separator`.
-  TipListFrame(frmHaupt& main, RemoveButton remove, const QString& proposed_name,
-               const QString& decimal_separator, QWidget* parent);
+  // `proposed_name` goes into txtDatei.
+  TipListFrame(MainContext& main, RemoveButton remove, const QString& proposed_name,
+               QWidget* parent);
 
   // Appends the line without looking for an equal one, selects it and enables the list buttons.
   void AddTip(const QString& line);
@@ -88,8 +88,7 @@ class TipListFrame : public QGroupBox {
   void EnableListButtons(bool enabled);
   void CheckSelectedTip();
 
-  frmHaupt& main_;
-  QString decimal_separator_;
+  MainContext& main_;
 };
 
 }  // namespace zalvero

@@ -15,9 +15,9 @@ namespace {
 constexpr int kTipSize = 6;
 }  // namespace
 
-TipWindow::TipWindow(frmHaupt& main, const QString& decimal_separator, const Kind& kind)
-    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+TipWindow::TipWindow(MainContext& main, const Kind& kind)
+    : QDialog(main.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       main_(main),
       random_(main.GetPlatform().RandomSeed()) {
   setObjectName(QString::fromLatin1(kind.object_name));
@@ -53,9 +53,8 @@ TipWindow::TipWindow(frmHaupt& main, const QString& decimal_separator, const Kin
 
   fraTippoptionen =
       new TipOptionsFrame(kind.ticks, DefaultBankNumber(main.Tables().statistics), this);
-  fraTippliste =
-      new TipListFrame(main, TipListFrame::RemoveButton::kWith,
-                       QString::fromStdString(kind.proposed_name), decimal_separator, this);
+  fraTippliste = new TipListFrame(main, TipListFrame::RemoveButton::kWith,
+                                  QString::fromStdString(kind.proposed_name), this);
 
   auto* body = new QGridLayout;
   body->setContentsMargins(8, 6, 8, 8);
@@ -81,7 +80,7 @@ TipWindow::TipWindow(frmHaupt& main, const QString& decimal_separator, const Kin
   });
 
   GridRefreshed({});
-  CenterOnOwner(this, &main);
+  CenterOnOwner(this, main.Owner());
 }
 
 void TipWindow::ShowTip(const Tip& tip) { picTipp->SetMarks(tip.Numbers()); }

@@ -9,7 +9,7 @@
 #include "common/Random.h"
 #include "common/Tip.h"
 #include "common/widgets/NumberGrid.h"
-#include "main/mainwindow/frmHaupt.h"
+#include "main/context/MainContext.h"
 #include "main/tips/TipFrames.h"
 
 namespace zalvero {
@@ -41,7 +41,7 @@ class TipWindow : public QDialog {
     std::string proposed_name;
   };
 
-  TipWindow(frmHaupt& main, const QString& decimal_separator, const Kind& kind);
+  TipWindow(MainContext& main, const Kind& kind);
 
   virtual void Generate() = 0;
   virtual void Automatik() = 0;
@@ -54,7 +54,7 @@ class TipWindow : public QDialog {
   void done(int result) override;
   void keyPressEvent(QKeyEvent* event) override;
 
-  frmHaupt& main_;
+  MainContext& main_;
   Random random_;
 
  private:

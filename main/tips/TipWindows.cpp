@@ -1,7 +1,5 @@
 #include "main/tips/TipWindows.h"
 
-#include <QLocale>
-
 #include "main/tips/frmFavoriten.h"
 #include "main/tips/frmMinimal.h"
 #include "main/tips/frmNormal.h"
@@ -9,27 +7,20 @@
 
 namespace zalvero {
 
-namespace {
-
-// Amounts follow the user's regional settings.
-QString SystemDecimalSeparator() { return QLocale::system().decimalPoint(); }
-
-}  // namespace
-
 void RegisterTipWindows(WindowOpeners& openers) {
-  openers.normal = [](frmHaupt& main) {
-    frmNormal window(main, SystemDecimalSeparator());
+  openers.normal = [](MainContext& main) {
+    frmNormal window(main);
     window.exec();
   };
-  openers.minimal = [](frmHaupt& main) {
-    frmMinimal window(main, SystemDecimalSeparator());
+  openers.minimal = [](MainContext& main) {
+    frmMinimal window(main);
     window.exec();
   };
-  openers.system = [](frmHaupt& main) {
-    frmSystem window(main, SystemDecimalSeparator());
+  openers.system = [](MainContext& main) {
+    frmSystem window(main);
     window.exec();
   };
-  openers.favourites = [](frmHaupt& main) {
+  openers.favourites = [](MainContext& main) {
     frmFavoriten window(main);
     window.exec();
   };

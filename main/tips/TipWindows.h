@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/mainwindow/frmHaupt.h"
+#include "main/context/MainContext.h"
 
 namespace zalvero {
 

@@ -14,9 +14,9 @@
 
 namespace zalvero {
 
-frmFavoriten::frmFavoriten(frmHaupt& main)
-    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+frmFavoriten::frmFavoriten(MainContext& main)
+    : QDialog(main.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       main_(main) {
   setObjectName(QStringLiteral("frmFavoriten"));
   setModal(true);
@@ -71,7 +71,7 @@ frmFavoriten::frmFavoriten(frmHaupt& main)
   });
   connect(cmdUebernehmen, &QPushButton::clicked, this, &frmFavoriten::cmdUebernehmen_Click);
   connect(cmdSpeichern, &QPushButton::clicked, this, &frmFavoriten::cmdSpeichern_Click);
-  CenterOnOwner(this, &main);
+  CenterOnOwner(this, main.Owner());
 }
 
 FavouriteList frmFavoriten::MarkedNumbers() const {
@@ -90,9 +90,8 @@ void frmFavoriten::cmdUebernehmen_Click() {
 }
 
 void frmFavoriten::cmdSpeichern_Click() {
-  const QString settings = main_.AppFolderPath(QString::fromLatin1(kSettingsFileName));
   const FavouriteList marked = MarkedNumbers();
-  if (!StoreFavourites(std::filesystem::path(settings.toStdU16String()), marked)) {
+  if (!StoreFavourites(main_.AppFolderFile(QString::fromLatin1(kSettingsFileName)), marked)) {
     main_.GetPlatform().ShowError(this,
                                   QStringLiteral("Die Favoriten konnten nicht gespeichert werden!"),
                                   FileBoxTitle(QString::fromLatin1(kSettingsFileName)));

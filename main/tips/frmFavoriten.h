@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "common/widgets/NumberGrid.h"
+#include "main/context/MainContext.h"
 #include "main/data/Favourites.h"
-#include "main/mainwindow/frmHaupt.h"
 
 namespace zalvero {
 
@@ -17,7 +17,7 @@ class frmFavoriten : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmFavoriten(frmHaupt& main);
+  explicit frmFavoriten(MainContext& main);
 
   QGroupBox* fraFavoriten;
   NumberGrid* picTipp;
@@ -31,7 +31,7 @@ class frmFavoriten : public QDialog {
   // Exactly 24 are marked whenever the buttons can be pressed.
   FavouriteList MarkedNumbers() const;
 
-  frmHaupt& main_;
+  MainContext& main_;
 };
 
 }  // namespace zalvero

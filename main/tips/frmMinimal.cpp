@@ -14,15 +14,14 @@ NumberSet FavouriteCells(const FavouriteList& favourites) {
 
 }  // namespace
 
-frmMinimal::frmMinimal(frmHaupt& main, const QString& decimal_separator)
-    : TipWindow(main, decimal_separator,
-                Kind{"Minimaltipp - ",
-                     "frmMinimal",
-                     4,
-                     {true, false, false},
-                     kMinimalHeading,
-                     ProposedMinimalName(main.DrawFileName().toStdString(),
-                                         main.GetPlatform().Today())}) {
+frmMinimal::frmMinimal(MainContext& main)
+    : TipWindow(main, Kind{"Minimaltipp - ",
+                           "frmMinimal",
+                           4,
+                           {true, false, false},
+                           kMinimalHeading,
+                           ProposedMinimalName(main.DrawFileName().toStdString(),
+                                               main.GetPlatform().Today())}) {
   picTipp->SetReactingNumbers(FavouriteCells(main.Tables().favourites));
   // Shown so the user sees what steers the tips, but the favourites are all there is.
   fraTippoptionen->setEnabled(false);

@@ -10,7 +10,7 @@ class frmMinimal : public TipWindow {
   Q_OBJECT
 
  public:
-  frmMinimal(frmHaupt& main, const QString& decimal_separator);
+  explicit frmMinimal(MainContext& main);
 
  protected:
   void Generate() override;

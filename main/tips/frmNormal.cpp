@@ -4,16 +4,14 @@
 
 namespace zalvero {
 
-frmNormal::frmNormal(frmHaupt& main, const QString& decimal_separator)
-    : TipWindow(
-          main, decimal_separator,
-          Kind{"Normaltipp - ",
-               "frmNormal",
-               12,
-               {false, true, true},
-               kNormalHeading,
-               ProposedNormalName(main.DrawFileName().toStdString(), main.GetPlatform().Today())}) {
-}
+frmNormal::frmNormal(MainContext& main)
+    : TipWindow(main, Kind{"Normaltipp - ",
+                           "frmNormal",
+                           12,
+                           {false, true, true},
+                           kNormalHeading,
+                           ProposedNormalName(main.DrawFileName().toStdString(),
+                                              main.GetPlatform().Today())}) {}
 
 void frmNormal::Generate() {
   ShowTip(GenerateNormalTip(random_, fraTippoptionen->Options(), main_.Tables().favourites));

@@ -10,7 +10,7 @@ class frmNormal : public TipWindow {
   Q_OBJECT
 
  public:
-  frmNormal(frmHaupt& main, const QString& decimal_separator);
+  explicit frmNormal(MainContext& main);
 
  protected:
   void Generate() override;

@@ -8,6 +8,7 @@
 
 #include "common/Tools.h"
 #include "common/widgets/Centering.h"
+#include "common/widgets/FilePaths.h"
 #include "common/widgets/IconStrip.h"
 #include "main/tips/CheckHandOver.h"
 #include "main/tips/TipListFile.h"
@@ -15,14 +16,6 @@
 namespace zalvero {
 
 namespace {
-
-std::filesystem::path ToPath(const QString& text) {
-  return std::filesystem::path(text.toStdU16String());
-}
-
-QString FromPath(const std::filesystem::path& path) {
-  return QString::fromStdU16String(path.u16string());
-}
 
 QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -40,15 +33,15 @@ QLabel* MakeValue(const QString& name, QWidget* parent, int width) {
 
 }  // namespace
 
-frmSystem::frmSystem(frmHaupt& main, const QString& decimal_separator)
-    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+frmSystem::frmSystem(MainContext& main)
+    : QDialog(main.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       main_(main),
       random_(main.GetPlatform().RandomSeed()) {
   setObjectName(QStringLiteral("frmSystem"));
   setModal(true);
   setWindowTitle(QStringLiteral("Systemtipp - ") + main.DrawFileName() + QStringLiteral("slotto"));
-  BuildControls(decimal_separator);
+  BuildControls();
 
   connect(cboDatei, &QComboBox::activated, this, &frmSystem::LoadSystem);
   connect(cmdGewinn, &QPushButton::clicked, this, &frmSystem::ShowHitTable);
@@ -62,8 +55,8 @@ frmSystem::frmSystem(frmHaupt& main, const QString& decimal_separator)
           [this] { fraTippliste->SaveTipList(kSystemHeading, fraTippoptionen->Options()); });
 
   for (const std::filesystem::path& name :
-       ListSystemFiles(ToPath(main.AppFolderPath(QStringLiteral("System")))))
-    cboDatei->addItem(FromPath(name));
+       ListSystemFiles(main.AppFolderFile(QStringLiteral("System"))))
+    cboDatei->addItem(FromFilePath(name));
   if (cboDatei->count() > 0) {
     cboDatei->setCurrentIndex(0);
     LoadSystem();
@@ -77,7 +70,7 @@ frmSystem::frmSystem(frmHaupt& main, const QString& decimal_separator)
           QStringLiteral("Datei: system\\*.txt"));
     });
   }
-  CenterOnOwner(this, &main);
+  CenterOnOwner(this, main.Owner());
 }
 
 void frmSystem::LoadSystem() {
@@ -85,7 +78,7 @@ void frmSystem::LoadSystem() {
   system_ = SystemDefinition{};
   picTipp->SetLimit(0);
   cboSystem->clear();
-  const std::filesystem::path file = ToPath(main_.AppFolderPath(QStringLiteral("System/") + name));
+  const std::filesystem::path file = main_.AppFolderFile(QStringLiteral("System/") + name);
   const bool found = FileExists(file);
   std::optional<SystemDefinition> read;
   if (found) read = ReadSystemFile(file);
@@ -133,7 +126,7 @@ void frmSystem::BuildSystemTips() {
 }
 
 void frmSystem::ShowHitTable() {
-  const QString table = FromPath(HitTableName(ToPath(cboDatei->currentText())));
+  const QString table = FromFilePath(HitTableName(ToFilePath(cboDatei->currentText())));
   main_.GetPlatform().OpenPath(this,
                                main_.AppFolderPath(QStringLiteral("System/Tabelle/") + table));
 }
@@ -178,7 +171,7 @@ void frmSystem::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void frmSystem::BuildControls(const QString& decimal_separator) {
+void frmSystem::BuildControls() {
   fraTippsystem = new QGroupBox(QStringLiteral("Tippsystem"), this);
   fraTippsystem->setObjectName(QStringLiteral("fraTippsystem"));
   cboDatei = new QComboBox(fraTippsystem);
@@ -253,8 +246,7 @@ void frmSystem::BuildControls(const QString& decimal_separator) {
   // The system tip never inserts a bank number.
   fraTippoptionen->chkBankzahl->setEnabled(false);
   fraTippoptionen->cboBankzahl->setEnabled(false);
-  fraTippliste = new TipListFrame(main_, TipListFrame::RemoveButton::kWithout, QString(),
-                                  decimal_separator, this);
+  fraTippliste = new TipListFrame(main_, TipListFrame::RemoveButton::kWithout, QString(), this);
 
   auto* body = new QGridLayout;
   body->setContentsMargins(8, 6, 8, 8);

@@ -11,7 +11,7 @@
 
 #include "common/Random.h"
 #include "common/widgets/NumberGrid.h"
-#include "main/mainwindow/frmHaupt.h"
+#include "main/context/MainContext.h"
 #include "main/tips/SystemFile.h"
 #include "main/tips/TipFrames.h"
 
@@ -23,7 +23,7 @@ class frmSystem : public QDialog {
   Q_OBJECT
 
  public:
-  frmSystem(frmHaupt& main, const QString& decimal_separator);
+  explicit frmSystem(MainContext& main);
 
   // The Click of cboDatei: reads the chosen definition file and clears the marks.
   void LoadSystem();
@@ -57,12 +57,12 @@ class frmSystem : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void BuildControls(const QString& decimal_separator);
+  void BuildControls();
   void GridRefreshed(NumberSet marks);
   // Boxes that arise while the window is still being built wait until it is on the screen.
   void Say(std::function<void()> box);
 
-  frmHaupt& main_;
+  MainContext& main_;
   Random random_;
   SystemDefinition system_;
   std::vector<std::function<void()>> waiting_boxes_;

@@ -41,6 +41,7 @@ class RecordingPlatform : public Platform {
   void SetWaitCursor(bool on) override;
   QString AppFolder() const override { return app_folder; }
   Date Today() const override { return today; }
+  QString DecimalSeparator() const override { return decimal_separator; }
   std::uint64_t RandomSeed() override { return random_seed; }
   void EndProgram() override;
 
@@ -54,6 +55,7 @@ class RecordingPlatform : public Platform {
   // A folder that does not exist, so a test that forgets to set its own cannot touch real files.
   QString app_folder = QStringLiteral("/nonexistent/zalvero-test-appfolder");
   Date today{1, 7, 2024};
+  QString decimal_separator = QStringLiteral(",");
   std::uint64_t random_seed = 20240701;
   int wait_cursor_depth = 0;
 };

@@ -7,14 +7,18 @@
 #include "common/testing/TempFolder.h"
 #include "common/widgets/Application.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "common/widgets/testing/WindowTest.h"
 #include "main/checks/CheckWindows.h"
 #include "main/checks/frmPruefTotal.h"
 #include "main/checks/frmPruefen.h"
+#include "main/context/testing/FakeMainContext.h"
 #include "main/tips/TipWindows.h"
 #include "main/tips/frmSystem.h"
 
 namespace zalvero {
 namespace {
+
+using namespace zalvero::testing;
 
 using Kind = RecordingPlatform::Kind;
 using Event = RecordingPlatform::Event;
@@ -33,47 +37,7 @@ std::string DrawFile() {
   return file;
 }
 
-QStringList Items(const QComboBox* combo) {
-  QStringList items;
-  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-  return items;
-}
-
-QStringList Items(const QListWidget* list) {
-  QStringList items;
-  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
-  return items;
-}
-
-QStringList Items(const QListView* list) {
-  QStringList items;
-  const QAbstractItemModel* model = list->model();
-  for (int i = 0; i < model->rowCount(); ++i) items << model->index(i, 0).data().toString();
-  return items;
-}
-
 QString Hit(int draw, const char* hit) { return QString(kDraws[draw]) + "  " + hit; }
-
-NumberSet SetOf(const std::vector<int>& numbers) {
-  NumberSet set;
-  for (int n : numbers) set.Add(n);
-  return set;
-}
-
-void Click(QAbstractButton* button) {
-  QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void ClickCell(NumberGrid* grid, int n) {
-  QTest::mouseClick(grid->imgTipp[static_cast<std::size_t>(n - 1)], Qt::LeftButton);
-}
-
-// The user picks an entry of a drop-down list.
-void Pick(QComboBox* combo, int index) {
-  combo->setCurrentIndex(index);
-  emit combo->activated(index);
-}
 
 QColor Colour(const QLabel* mark) { return mark->palette().color(QPalette::Window); }
 
@@ -94,21 +58,6 @@ QString Buttons(const CheckWindow& w) {
   return states;
 }
 
-// Closes the modal window that `action` opens, after `look` has seen it.
-void WhileModal(const std::function<void()>& action, const std::function<void(QWidget*)>& look) {
-  QTimer poll;
-  poll.setInterval(5);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) return;
-    poll.stop();
-    look(modal);
-    modal->close();
-  });
-  poll.start();
-  action();
-}
-
 const QString kWhite = QStringLiteral("#ffffff");
 const QStringList kEmptyProfile = {"", "", "", "", kWhite, kWhite, kWhite, kWhite};
 // 03 11 17 25 38 49: three low, one even, two external, sum 143.
@@ -122,8 +71,7 @@ class CheckWindowsTest : public QObject {
 
   std::unique_ptr<testing::TempFolder> folder_;
   std::unique_ptr<RecordingPlatform> platform_;
-  std::unique_ptr<ProgramTables> tables_;
-  std::unique_ptr<frmHaupt> main_;
+  std::unique_ptr<FakeMainContext> main_;
 
   std::string ReadText(const std::string& name) const {
     return testing::TempFolder::Read(folder_->Path() / "Text" / name);
@@ -138,11 +86,10 @@ class CheckWindowsTest : public QObject {
     folder_->Write("Mittwoch.txt", kDraws[0]);
     platform_ = std::make_unique<RecordingPlatform>();
     platform_->app_folder = QString::fromStdString(folder_->Path().string());
-    tables_ = std::make_unique<ProgramTables>();
-    main_ = std::make_unique<frmHaupt>(*platform_, *tables_);
+    main_ = std::make_unique<FakeMainContext>(*platform_);
     RegisterCheckWindows(main_->Openers());
-    QVERIFY(main_->StartUp());
-    main_->show();
+    QVERIFY(main_->Load("Samstag"));
+    main_->owner.show();
   }
 
   void cleanup() {
@@ -150,41 +97,8 @@ class CheckWindowsTest : public QObject {
     folder_.reset();
   }
 
-  void singleCheckFromTheMenuOpensEmptyOverTheWholeDrawList() {
-    main_->cboDatum1->setCurrentIndex(2);
-    tables_->check_tip = kTip;
-    bool seen = false;
-    WhileModal([&] { main_->mnuTippPruefen->trigger(); },
-               [&](QWidget* window) {
-                 auto* w = qobject_cast<frmPruefen*>(window);
-                 QVERIFY(w != nullptr);
-                 seen = true;
-                 QCOMPARE(w->objectName(), QStringLiteral("frmPruefen"));
-                 QCOMPARE(w->windowTitle(), QStringLiteral("Prüfen - Samstagslotto"));
-                 QCOMPARE(main_->cursor().shape(), Qt::WaitCursor);
-                 QCOMPARE(w->picTipp->GridMarks(), NumberSet());
-                 QCOMPARE(w->picTipp->lblTipp2->text(), QString());
-                 QCOMPARE(Buttons(*w), QStringLiteral("000"));
-                 QCOMPARE(Items(w->cboDatum1), Items(main_->cboDatum1));
-                 QCOMPARE(Items(w->cboDatum2), Items(main_->cboDatum2));
-                 QCOMPARE(w->cboDatum1->currentIndex(), 0);
-                 QCOMPARE(w->cboDatum2->currentIndex(), 4);
-                 QCOMPARE(w->lstGesamt->count(), 0);
-                 QCOMPARE(Items(w->lstErgebnis), QStringList());
-                 QCOMPARE(w->txtDatei->text(), QString());
-                 QCOMPARE(Profile(*w), kEmptyProfile);
-                 QVERIFY(w->cboTreffer == nullptr);
-                 for (const char* name : {"picTipp", "lblTipp2", "cmdAnalyse", "lblStatistik_1",
-                                          "lblStatistik_8", "lstGesamt", "cboDatum1", "cboDatum2",
-                                          "lstErgebnis", "txtDatei", "cmdSpeichern", "cmdAnzeigen"})
-                   QVERIFY2(w->findChild<QWidget*>(name) != nullptr, name);
-               });
-    QVERIFY(seen);
-    QCOMPARE(main_->cursor().shape(), Qt::ArrowCursor);
-  }
-
   void singleCheckAnalysesAHandedOverTipAtOnce() {
-    tables_->check_tip = kTip;
+    main_->tables.check_tip = kTip;
     frmPruefen w(*main_);
     w.show();
     QCOMPARE(w.picTipp->GridMarks(), SetOf({3, 11, 17, 25, 38, 49}));
@@ -198,11 +112,11 @@ class CheckWindowsTest : public QObject {
     QCOMPARE(Buttons(w), QStringLiteral("110"));
 
     // A system row in its own order marks the same tip; a repeated number marks fewer and waits.
-    tables_->check_tip = "49 38 25 17 11 03";
+    main_->tables.check_tip = "49 38 25 17 11 03";
     frmPruefen unordered(*main_);
     QCOMPARE(unordered.picTipp->lblTipp2->text(), QString(kTip));
     QCOMPARE(unordered.lstGesamt->count(), 2);
-    tables_->check_tip = "03 03 11 17 25 38";
+    main_->tables.check_tip = "03 03 11 17 25 38";
     frmPruefen repeated(*main_);
     QCOMPARE(repeated.picTipp->GridMarks(), SetOf({3, 11, 17, 25, 38}));
     QCOMPARE(repeated.lstGesamt->count(), 0);
@@ -210,7 +124,7 @@ class CheckWindowsTest : public QObject {
   }
 
   void singleCheckMarkChangesClearTheResults() {
-    tables_->check_tip = kTip;
+    main_->tables.check_tip = kTip;
     frmPruefen w(*main_);
     w.show();
     ClickCell(w.picTipp, 1);  // a seventh mark is refused and changes nothing
@@ -239,7 +153,7 @@ class CheckWindowsTest : public QObject {
   }
 
   void singleCheckRangeChangesClearAndKeepTheOrder() {
-    tables_->check_tip = kTip;
+    main_->tables.check_tip = kTip;
     frmPruefen w(*main_);
     w.show();
     Pick(w.cboDatum2, 1);
@@ -276,7 +190,7 @@ class CheckWindowsTest : public QObject {
   }
 
   void singleCheckSavesTheResultFileAndShowsIt() {
-    tables_->check_tip = kTip;
+    main_->tables.check_tip = kTip;
     frmPruefen w(*main_);
     w.show();
     Click(w.cmdSpeichern);
@@ -326,33 +240,8 @@ class CheckWindowsTest : public QObject {
     QCOMPARE(Buttons(w), QStringLiteral("110"));
   }
 
-  void totalCheckFromTheMenuOpensEmptyWithItsName() {
-    tables_->total_check_marks = SetOf({1, 2, 3});
-    bool seen = false;
-    WhileModal(
-        [&] { main_->mnuTippPruefenTotal->trigger(); },
-        [&](QWidget* window) {
-          auto* w = qobject_cast<frmPruefTotal*>(window);
-          QVERIFY(w != nullptr);
-          seen = true;
-          QCOMPARE(w->objectName(), QStringLiteral("frmPruefTotal"));
-          QCOMPARE(w->windowTitle(), QStringLiteral("Prüfen Total - Samstagslotto"));
-          QCOMPARE(w->picTipp->GridMarks(), NumberSet());
-          QCOMPARE(w->picTipp->height(), 185);
-          QVERIFY(w->picTipp->lblTipp2 == nullptr);
-          QCOMPARE(Items(w->cboTreffer), QStringList({"1er", "2er", "3er", "4er", "5er", "6er"}));
-          QCOMPARE(w->cboTreffer->currentText(), QStringLiteral("3er"));
-          QCOMPARE(w->cboDatum2->currentIndex(), 4);
-          QCOMPARE(w->txtDatei->text(), QStringLiteral("sa-pruefen-total-01-07-2024.txt"));
-          QCOMPARE(Profile(*w), QStringList({"", "", "", ""}));
-          QCOMPARE(Buttons(*w), QStringLiteral("000"));
-          QCOMPARE(w->lstGesamt->count(), 0);
-        });
-    QVERIFY(seen);
-  }
-
   void totalCheckAnalysesHandedOverMarksAtOnce() {
-    for (int n = 1; n <= 49; ++n) tables_->total_check_marks.Add(n);
+    for (int n = 1; n <= 49; ++n) main_->tables.total_check_marks.Add(n);
     frmPruefTotal w(*main_);
     w.show();
     QCOMPARE(w.picTipp->GridMarks().Count(), 49);
@@ -413,7 +302,7 @@ class CheckWindowsTest : public QObject {
   void theSystemTipHandsItsMarksToTheTotalCheck() {
     RegisterTipWindows(main_->Openers());
     folder_->Write("System/Zehn.txt", "3er bei 4\r\n01 02 03 04 05 06\r\n05 06 07 08 09 10");
-    frmSystem system(*main_, ",");
+    frmSystem system(*main_);
     system.show();
     const NumberSet marks = SetOf({3, 11, 17, 25, 38, 40, 41, 42, 43, 49});
     marks.ForEach([&](int n) { ClickCell(system.picTipp, n); });

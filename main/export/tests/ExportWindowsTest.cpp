@@ -15,10 +15,10 @@
 #include "common/testing/TempFolder.h"
 #include "common/widgets/Application.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "main/context/testing/FakeMainContext.h"
 #include "main/export/ExportWindows.h"
 #include "main/export/frmCsvSave.h"
 #include "main/export/frmHtmlSave.h"
-#include "main/mainwindow/frmHaupt.h"
 
 namespace zalvero {
 namespace {
@@ -63,19 +63,13 @@ class ExportWindowsTest : public QObject {
  private:
   std::unique_ptr<TempFolder> folder_;
   std::unique_ptr<RecordingPlatform> platform_;
-  std::unique_ptr<ProgramTables> tables_;
-  std::unique_ptr<frmHaupt> main_;
+  std::unique_ptr<FakeMainContext> main_;
 
   // The main window over the fixture, with a computed range and a statistic selected.
-  frmHaupt& Main(int file, int start, int end, int statistic) {
-    main_ = std::make_unique<frmHaupt>(*platform_, *tables_);
-    RegisterExportWindows(main_->Openers());
-    if (!main_->StartUp()) qFatal("no start");
-    if (file != 0) main_->mnuDatMittwoch->trigger();
-    main_->cboDatum1->setCurrentIndex(start);
-    main_->cboDatum2->setCurrentIndex(end);
-    main_->cmdBerechnen->click();
-    main_->cboStatistik->setCurrentIndex(statistic);
+  MainContext& Main(int file, int start, int end, int statistic) {
+    main_ = std::make_unique<FakeMainContext>(*platform_);
+    if (!main_->Load(file == 0 ? "Samstag" : "Mittwoch")) qFatal("no draws");
+    main_->Choose(start, end, statistic);
     return *main_;
   }
   std::filesystem::path Html(const char* name) const { return *folder_ / "Html" / name; }
@@ -89,7 +83,6 @@ class ExportWindowsTest : public QObject {
     folder_->Write("Mittwoch.txt", kWednesday);
     platform_ = std::make_unique<RecordingPlatform>();
     platform_->app_folder = QString::fromStdString(folder_->Path().string());
-    tables_ = std::make_unique<ProgramTables>();
   }
   void cleanup() {
     main_.reset();
@@ -97,7 +90,7 @@ class ExportWindowsTest : public QObject {
   }
 
   void htmlStartsFromTheMainWindow() {
-    frmHaupt& main = Main(0, 30, 39, 1);
+    MainContext& main = Main(0, 30, 39, 1);
     frmHtmlSave window(main);
     QCOMPARE(window.windowTitle(), QString("Html speichern - Samstagslotto"));
     QCOMPARE(window.cboStatistik->count(), 7);
@@ -133,7 +126,7 @@ class ExportWindowsTest : public QObject {
     QFETCH(int, start);
     QFETCH(int, end);
     QFETCH(QString, name);
-    frmHaupt& main = Main(0, 30, 35, 0);
+    MainContext& main = Main(0, 30, 35, 0);
     frmCsvSave csv(main);
     frmHtmlSave html(main);
     html.cmdSpeichernZhg->click();
@@ -154,7 +147,7 @@ class ExportWindowsTest : public QObject {
   void aStatisticPageIsSavedInItsFrameAndShown() {
     folder_->Write("Html_Header1.txt", "<html>\r\n<body>\r\n");
     folder_->Write("Html_Footer1.txt", "</body>\n</html>");
-    frmHaupt& main = Main(0, 30, 39, 1);
+    MainContext& main = Main(0, 30, 39, 1);
     frmHtmlSave window(main);
     window.cboStatistik->setCurrentIndex(0);
     QCOMPARE(window.txtDateiStat->text(), QString("sa-haeufigkeit.htm"));
@@ -187,7 +180,7 @@ class ExportWindowsTest : public QObject {
   }
 
   void anExistingPageIsReplacedOnlyAfterYes() {
-    frmHaupt& main = Main(0, 30, 39, 6);
+    MainContext& main = Main(0, 30, 39, 6);
     frmHtmlSave window(main);
     folder_->Write("Html/Meine Seite.HTM", "alt");
     window.txtDateiStat->setText("Meine Seite.HTM");
@@ -207,7 +200,7 @@ class ExportWindowsTest : public QObject {
   }
 
   void aNameOutsideTheFolderIsRefused() {
-    frmHaupt& main = Main(0, 30, 39, 0);
+    MainContext& main = Main(0, 30, 39, 0);
     frmHtmlSave window(main);
     window.txtDateiZhg->setText("../Samstag.txt");
     window.cmdSpeichernZhg->click();
@@ -232,7 +225,7 @@ class ExportWindowsTest : public QObject {
     QFETCH(int, start);
     QFETCH(int, end);
     QFETCH(bool, refused);
-    frmHaupt& main = Main(file, start, end, 2);
+    MainContext& main = Main(file, start, end, 2);
     frmHtmlSave html(main);
     frmCsvSave csv(main);
     html.cmdSpeichernStat->click();
@@ -254,7 +247,7 @@ class ExportWindowsTest : public QObject {
   }
 
   void aDrawsPageWithoutTemplatesAndTheTemplateButtons() {
-    frmHaupt& main = Main(1, 0, 2, 0);
+    MainContext& main = Main(1, 0, 2, 0);
     frmHtmlSave window(main);
     QCOMPARE(window.windowTitle(), QString("Html speichern - Mittwochslotto"));
     window.cboDatum1->setCurrentIndex(1);
@@ -286,7 +279,7 @@ class ExportWindowsTest : public QObject {
   }
 
   void csvStartsFromTheMainWindowAndSavesBothFiles() {
-    frmHaupt& main = Main(1, 1, 2, 4);
+    MainContext& main = Main(1, 1, 2, 4);
     frmCsvSave window(main);
     QCOMPARE(window.windowTitle(), QString("CSV speichern - Mittwochslotto"));
     QCOMPARE(window.cboStatistik->currentText(), QString("Gerade/Ungerade"));
@@ -309,7 +302,7 @@ class ExportWindowsTest : public QObject {
   }
 
   void aFailedWriteSaysSoAndKeepsTheOldFile() {
-    frmHaupt& main = Main(1, 0, 2, 0);
+    MainContext& main = Main(1, 0, 2, 0);
     frmCsvSave window(main);
     const auto file = folder_->Write("Export/mi-haeufigkeit.csv", "alt");
     std::filesystem::permissions(file, std::filesystem::perms::owner_write,
@@ -321,24 +314,6 @@ class ExportWindowsTest : public QObject {
     const RecordingPlatform::Event failed{
         Kind::kError, "Die Datei konnte nicht gespeichert werden!", "Datei: mi-haeufigkeit.csv"};
     QVERIFY(platform_->events[1] == failed);
-  }
-
-  void theMenuComputesFirstAndOpensTheExports() {
-    frmHaupt& main = Main(0, 30, 39, 0);
-    main.cboDatum1->setCurrentIndex(20);
-    QStringList seen;
-    for (QAction* item : {main.mnuDatHtmlSpeichern, main.mnuDatExpCsv}) {
-      QTimer::singleShot(0, [&seen] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal != nullptr);
-        seen << modal->objectName() + " " + modal->findChild<QLabel*>("lblJahr1")->text();
-        modal->close();
-      });
-      item->trigger();
-    }
-    QCOMPARE(seen, QStringList({"frmHtmlSave 15.05.2004", "frmCsvSave 15.05.2004"}));
-    QVERIFY(!main.cmdBerechnen->isEnabled());
-    QCOMPARE(main.RangeSize(), 20);
   }
 };
 

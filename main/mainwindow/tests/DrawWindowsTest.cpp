@@ -12,6 +12,7 @@
 #include "common/testing/TempFolder.h"
 #include "common/widgets/Application.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "common/widgets/testing/WindowTest.h"
 #include "main/mainwindow/DrawWindows.h"
 #include "main/mainwindow/frmDownload.h"
 #include "main/mainwindow/frmHaupt.h"
@@ -19,6 +20,8 @@
 
 namespace zalvero {
 namespace {
+
+using namespace zalvero::testing;
 
 using Kind = RecordingPlatform::Kind;
 using testing::TempFolder;
@@ -29,12 +32,6 @@ constexpr char kSaturday[] =
 constexpr char kWednesday[] =
     "21.12.2011  07 08 09 10 11 12 / 13\r\n"
     "27.12.2011  13 14 15 16 17 18 / 19\r\n";
-
-QStringList Items(const QComboBox* combo) {
-  QStringList items;
-  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-  return items;
-}
 
 // Runs `act` on the modal dialog the next command opens, then closes it.
 void OnNextModal(const std::function<void(QWidget*)>& act) {

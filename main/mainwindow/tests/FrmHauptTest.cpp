@@ -5,10 +5,13 @@
 
 #include "common/testing/TempFolder.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "common/widgets/testing/WindowTest.h"
 #include "main/mainwindow/frmHaupt.h"
 
 namespace zalvero {
 namespace {
+
+using namespace zalvero::testing;
 
 using Kind = RecordingPlatform::Kind;
 
@@ -22,12 +25,6 @@ constexpr char kWednesday[] =
     "02.01.2002  07 08 09 10 11 12 / 13\r\n"
     "09.01.2002  13 14 15 16 17 18 / 19\r\n"
     "16.01.2002  19 20 21 22 23 24 / 25\r\n";
-
-QStringList Items(const QComboBox* combo) {
-  QStringList items;
-  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-  return items;
-}
 
 QString Plain(QString menu_text) { return menu_text.remove('&'); }
 

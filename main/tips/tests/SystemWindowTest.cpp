@@ -5,11 +5,15 @@
 #include "common/testing/TempFolder.h"
 #include "common/widgets/Application.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "common/widgets/testing/WindowTest.h"
+#include "main/context/testing/FakeMainContext.h"
 #include "main/tips/TipGeneration.h"
 #include "main/tips/frmSystem.h"
 
 namespace zalvero {
 namespace {
+
+using namespace zalvero::testing;
 
 using Kind = RecordingPlatform::Kind;
 using Event = RecordingPlatform::Event;
@@ -23,33 +27,6 @@ constexpr char kSaturday[] =
 constexpr char kSeven[] = "Garantie f\xFCr sieben\r\n01 02 03 04 05 06\r\n01 02 03 04 05 07";
 constexpr char kTen[] =
     "3er bei 4\r\n; Kommentar\r\n01 02 03 08 09 10\r\n00 01 02 03 04 05\r\n03 04 05 06 07 08\r\n";
-
-QStringList Items(const QComboBox* combo) {
-  QStringList items;
-  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-  return items;
-}
-
-QStringList Items(const QListWidget* list) {
-  QStringList items;
-  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
-  return items;
-}
-
-NumberSet SetOf(const std::vector<int>& numbers) {
-  NumberSet set;
-  for (int n : numbers) set.Add(n);
-  return set;
-}
-
-void Click(QAbstractButton* button) {
-  QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void ClickCell(NumberGrid* grid, int n) {
-  QTest::mouseClick(grid->imgTipp[static_cast<std::size_t>(n - 1)], Qt::LeftButton);
-}
 
 // The user picks entry `index` of cboDatei.
 void Choose(frmSystem& w, int index) {
@@ -76,16 +53,14 @@ class SystemWindowTest : public QObject {
 
   std::unique_ptr<testing::TempFolder> folder_;
   std::unique_ptr<RecordingPlatform> platform_;
-  std::unique_ptr<ProgramTables> tables_;
-  std::unique_ptr<frmHaupt> main_;
+  std::unique_ptr<FakeMainContext> main_;
 
   void OpenMain() {
     platform_ = std::make_unique<RecordingPlatform>();
     platform_->app_folder = QString::fromStdString(folder_->Path().string());
-    tables_ = std::make_unique<ProgramTables>();
-    main_ = std::make_unique<frmHaupt>(*platform_, *tables_);
-    QVERIFY(main_->StartUp());
-    main_->show();
+    main_ = std::make_unique<FakeMainContext>(*platform_);
+    QVERIFY(main_->Load("Samstag"));
+    main_->owner.show();
   }
 
  private slots:
@@ -107,7 +82,7 @@ class SystemWindowTest : public QObject {
   }
 
   void opensWithTheFirstSystemOfTheFolder() {
-    frmSystem w(*main_, ",");
+    frmSystem w(*main_);
     w.show();
     QCoreApplication::processEvents();
     QCOMPARE(w.objectName(), QStringLiteral("frmSystem"));
@@ -144,7 +119,7 @@ class SystemWindowTest : public QObject {
   }
 
   void marksUpToTheSizeAndBuildsEveryRow() {
-    frmSystem w(*main_, ",");
+    frmSystem w(*main_);
     w.show();
     for (int n : {47, 3, 8, 15, 22, 30}) ClickCell(w.picTipp, n);
     QCOMPARE(Buttons(w), QStringLiteral("1001|0000"));
@@ -171,7 +146,7 @@ class SystemWindowTest : public QObject {
   }
 
   void choosingAnotherSystemClearsTheMarksAndKeepsTheList() {
-    frmSystem w(*main_, ",");
+    frmSystem w(*main_);
     w.show();
     for (int n = 1; n <= 7; ++n) ClickCell(w.picTipp, n);
     Click(w.cmdEinfuegen);
@@ -191,11 +166,11 @@ class SystemWindowTest : public QObject {
   }
 
   void generatesHighQuotaNumbersForTheSystem() {
-    frmSystem w(*main_, ",");
+    frmSystem w(*main_);
     w.show();
     Choose(w, 1);
-    const NumberSet high = SetOf({kHighQuotaNumbers.begin(), kHighQuotaNumbers.end()});
-    const NumberSet low = SetOf({kLowQuotaNumbers.begin(), kLowQuotaNumbers.end()});
+    const NumberSet high = SetOf(kHighQuotaNumbers);
+    const NumberSet low = SetOf(kLowQuotaNumbers);
     for (int round = 0; round < 20; ++round) {
       Click(w.cmdGenerieren);
       const NumberSet marks = w.picTipp->GridMarks();
@@ -207,7 +182,7 @@ class SystemWindowTest : public QObject {
   }
 
   void savesTheListAndOpensTheHitTable() {
-    frmSystem w(*main_, ",");
+    frmSystem w(*main_);
     w.show();
     w.fraTippoptionen->chkFavoriten->setChecked(true);
     Click(w.cmdGenerieren);
@@ -231,11 +206,13 @@ class SystemWindowTest : public QObject {
   void handsTheMarksToTheTotalCheckAndTipsToTheSingleCheck() {
     NumberSet total;
     QStringList single;
-    main_->Openers().total_check = [&](frmHaupt& main) { total = main.Tables().total_check_marks; };
-    main_->Openers().check = [&](frmHaupt& main) {
+    main_->Openers().total_check = [&](MainContext& main) {
+      total = main.Tables().total_check_marks;
+    };
+    main_->Openers().check = [&](MainContext& main) {
       single << QString::fromStdString(main.Tables().check_tip);
     };
-    frmSystem w(*main_, ",");
+    frmSystem w(*main_);
     w.show();
     for (int n : {2, 4, 6, 8, 10, 12, 14}) ClickCell(w.picTipp, n);
     Click(w.cmdPruefen1);
@@ -245,16 +222,16 @@ class SystemWindowTest : public QObject {
     list->setCurrentRow(0);
     Click(w.fraTippliste->cmdPruefen2);
     QCOMPARE(single, QStringList({"02 04 06 08 10 12"}));
-    QVERIFY(tables_->check_tip.empty());
+    QVERIFY(main_->tables.check_tip.empty());
 
-    tables_->check_tip = "01 02 03 04 05 06";
+    main_->tables.check_tip = "01 02 03 04 05 06";
     w.close();
-    QVERIFY(tables_->check_tip.empty());
-    QCOMPARE(tables_->total_check_marks, NumberSet());
+    QVERIFY(main_->tables.check_tip.empty());
+    QCOMPARE(main_->tables.total_check_marks, NumberSet());
   }
 
   void aDefinitionWithoutRowsSaysSoAndBuildsNothing() {
-    frmSystem w(*main_, ",");
+    frmSystem w(*main_);
     w.show();
     Choose(w, 2);
     QCOMPARE(platform_->events,
@@ -269,7 +246,7 @@ class SystemWindowTest : public QObject {
   }
 
   void aVanishedDefinitionIsReportedAndKeepsTheMarks() {
-    frmSystem w(*main_, ",");
+    frmSystem w(*main_);
     w.show();
     for (int n = 1; n <= 7; ++n) ClickCell(w.picTipp, n);
     std::filesystem::remove(folder_->Path() / "System" / "b.txt");
@@ -283,7 +260,7 @@ class SystemWindowTest : public QObject {
 
   void anEmptyFolderOpensTheWindowAndSaysSo() {
     std::filesystem::remove_all(folder_->Path() / "System");
-    frmSystem w(*main_, ",");
+    frmSystem w(*main_);
     QVERIFY(platform_->events.empty());  // not before the window is on the screen
     w.show();
     QTRY_COMPARE(platform_->events.size(), std::size_t{1});
@@ -302,7 +279,7 @@ class SystemWindowTest : public QObject {
     std::filesystem::copy(std::filesystem::path(ZALVERO_SHIPPED_DATA) / "System",
                           folder_->Path() / "System", std::filesystem::copy_options::recursive);
     OpenMain();
-    frmSystem w(*main_, ",");
+    frmSystem w(*main_);
     w.show();
     const int full = w.cboDatei->findText("VEW 012.txt");
     QVERIFY(full >= 0);

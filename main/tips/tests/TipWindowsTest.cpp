@@ -11,6 +11,9 @@
 #include "common/testing/TempFolder.h"
 #include "common/widgets/Application.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "common/widgets/testing/WindowTest.h"
+#include "main/context/testing/FakeMainContext.h"
+#include "main/data/Favourites.h"
 #include "main/tips/CheckHandOver.h"
 #include "main/tips/TipGeneration.h"
 #include "main/tips/TipWindows.h"
@@ -20,6 +23,8 @@
 
 namespace zalvero {
 namespace {
+
+using namespace zalvero::testing;
 
 using Kind = RecordingPlatform::Kind;
 using Event = RecordingPlatform::Event;
@@ -31,40 +36,13 @@ constexpr char kSaturday[] =
     "19.01.2002  01 11 21 31 41 49 / 02";
 constexpr char kWednesday[] = "02.01.2002  07 08 09 10 11 12 / 13";
 
-QStringList Items(const QComboBox* combo) {
-  QStringList items;
-  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-  return items;
-}
-
-QStringList Items(const QListWidget* list) {
-  QStringList items;
-  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
-  return items;
-}
-
 QStringList TwoDigits(int last) {
   QStringList items;
   for (int n = 1; n <= last; ++n) items << QString::asprintf("%02d", n);
   return items;
 }
 
-NumberSet SetOf(const std::vector<int>& numbers) {
-  NumberSet set;
-  for (int n : numbers) set.Add(n);
-  return set;
-}
-
 NumberSet TipNumbers(const QString& line) { return ReadTipLine(line.toStdString()).Numbers(); }
-
-void Click(QAbstractButton* button) {
-  QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void ClickCell(NumberGrid* grid, int n) {
-  QTest::mouseClick(grid->imgTipp[static_cast<std::size_t>(n - 1)], Qt::LeftButton);
-}
 
 // The button states of a tip window, in one string so a failure shows them all:
 // Generieren, Prüfen 1, Einfügen, Löschen 2, Automatik | Prüfen 2, Löschen, Liste, Speichern,
@@ -82,21 +60,6 @@ QString Buttons(const TipWindow& w) {
   return states;
 }
 
-// Closes the modal window that `action` opens, after `look` has seen it.
-void WhileModal(const std::function<void()>& action, const std::function<void(QWidget*)>& look) {
-  QTimer poll;
-  poll.setInterval(5);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) return;
-    poll.stop();
-    look(modal);
-    modal->close();
-  });
-  poll.start();
-  action();
-}
-
 }  // namespace
 
 class TipWindowsTest : public QObject {
@@ -104,8 +67,7 @@ class TipWindowsTest : public QObject {
 
   std::unique_ptr<testing::TempFolder> folder_;
   std::unique_ptr<RecordingPlatform> platform_;
-  std::unique_ptr<ProgramTables> tables_;
-  std::unique_ptr<frmHaupt> main_;
+  std::unique_ptr<FakeMainContext> main_;
 
   QString TextFolder() const { return platform_->app_folder + "/Text"; }
 
@@ -132,10 +94,9 @@ class TipWindowsTest : public QObject {
     folder_->Write("Mittwoch.txt", kWednesday);
     platform_ = std::make_unique<RecordingPlatform>();
     platform_->app_folder = QString::fromStdString(folder_->Path().string());
-    tables_ = std::make_unique<ProgramTables>();
-    main_ = std::make_unique<frmHaupt>(*platform_, *tables_);
-    QVERIFY(main_->StartUp());
-    main_->show();
+    main_ = std::make_unique<FakeMainContext>(*platform_);
+    QVERIFY(main_->Load("Samstag"));
+    main_->owner.show();
   }
 
   void cleanup() {
@@ -144,7 +105,7 @@ class TipWindowsTest : public QObject {
   }
 
   void normalStartsEmptyWithTheDefaultOptions() {
-    frmNormal w(*main_, ",");
+    frmNormal w(*main_);
     w.show();
     QCOMPARE(w.objectName(), QStringLiteral("frmNormal"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Normaltipp - Samstagslotto"));
@@ -174,7 +135,7 @@ class TipWindowsTest : public QObject {
   }
 
   void normalGridAllowsSixMarksAndSwitchesItsButtons() {
-    frmNormal w(*main_, ",");
+    frmNormal w(*main_);
     w.show();
     for (int n : {17, 3, 40}) ClickCell(w.picTipp, n);
     QCOMPARE(w.picTipp->lblTipp2->text(), QStringLiteral("03 17 40"));
@@ -197,7 +158,7 @@ class TipWindowsTest : public QObject {
   }
 
   void normalGeneratesInsertsAndRemovesTips() {
-    frmNormal w(*main_, ",");
+    frmNormal w(*main_);
     w.show();
     QListWidget* list = w.fraTippliste->lstTippliste;
     Click(w.cmdGenerieren);
@@ -238,7 +199,7 @@ class TipWindowsTest : public QObject {
   }
 
   void normalAutomatikAppendsTheChosenNumberOfTipsUnderTheOptions() {
-    frmNormal w(*main_, ",");
+    frmNormal w(*main_);
     w.show();
     QListWidget* list = w.fraTippliste->lstTippliste;
     w.fraTippoptionen->cboBankzahl->setCurrentIndex(2);  // the low-quota number 3
@@ -264,7 +225,7 @@ class TipWindowsTest : public QObject {
   }
 
   void normalSavesTheListAndShowsTheFile() {
-    frmNormal w(*main_, ",");
+    frmNormal w(*main_);
     w.show();
     TipListFrame& l = *w.fraTippliste;
     w.cboAutomatik->setCurrentIndex(2);
@@ -308,7 +269,7 @@ class TipWindowsTest : public QObject {
   }
 
   void namesThatLeaveTheTextFolderAndFailedWritesAreReported() {
-    frmNormal w(*main_, ",");
+    frmNormal w(*main_);
     w.show();
     TipListFrame& l = *w.fraTippliste;
     Click(w.cmdGenerieren);
@@ -346,11 +307,11 @@ class TipWindowsTest : public QObject {
   }
 
   void pruefenHandsTheTipToTheCheckWindow() {
-    frmNormal w(*main_, ",");
+    frmNormal w(*main_);
     w.show();
     QStringList handed;
     bool hourglass = false;
-    main_->Openers().check = [&](frmHaupt& main) {
+    main_->Openers().check = [&](MainContext& main) {
       handed << QString::fromStdString(main.Tables().check_tip);
       hourglass = w.cursor().shape() == Qt::WaitCursor;
     };
@@ -370,23 +331,25 @@ class TipWindowsTest : public QObject {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
     QCOMPARE(handed,
              QStringList({"05 06 07 08 09 10", "05 06 07 08 09 10", list->item(1)->text()}));
-    QVERIFY(tables_->check_tip.empty());
+    QVERIFY(main_->tables.check_tip.empty());
 
-    tables_->check_tip = "01 02 03 04 05 06";
+    main_->tables.check_tip = "01 02 03 04 05 06";
     w.close();
-    QVERIFY(tables_->check_tip.empty());
+    QVERIFY(main_->tables.check_tip.empty());
 
     // The marks of a system grid go to the total check and stay there.
     NumberSet total;
-    main_->Openers().total_check = [&](frmHaupt& main) { total = main.Tables().total_check_marks; };
+    main_->Openers().total_check = [&](MainContext& main) {
+      total = main.Tables().total_check_marks;
+    };
     HandOverMarks(*main_, &w, SetOf({1, 2, 3, 4, 5, 6, 7}));
     QCOMPARE(total, SetOf({1, 2, 3, 4, 5, 6, 7}));
-    QCOMPARE(tables_->total_check_marks, total);
+    QCOMPARE(main_->tables.total_check_marks, total);
   }
 
   void minimalOffersOnlyTheFavourites() {
-    std::iota(tables_->favourites.begin(), tables_->favourites.end(), 10);  // 10 … 33
-    frmMinimal w(*main_, ",");
+    std::iota(main_->tables.favourites.begin(), main_->tables.favourites.end(), 10);  // 10 … 33
+    frmMinimal w(*main_);
     w.show();
     QCOMPARE(w.objectName(), QStringLiteral("frmMinimal"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Minimaltipp - Samstagslotto"));
@@ -413,8 +376,7 @@ class TipWindowsTest : public QObject {
     QCOMPARE(w.picTipp->lblTipp2->text(), QStringLiteral("10 33"));
     QCOMPARE(Buttons(w), QStringLiteral("10011|00000"));
 
-    const NumberSet favourites =
-        SetOf(std::vector<int>(tables_->favourites.begin(), tables_->favourites.end()));
+    const NumberSet favourites = SetOf(main_->tables.favourites);
     for (int round = 0; round < 20; ++round) {
       Click(w.cmdGenerieren);
       const NumberSet marks = w.picTipp->GridMarks();
@@ -424,8 +386,8 @@ class TipWindowsTest : public QObject {
   }
 
   void minimalAutomatikSpreadsTheFavouritesAndSavesWithItsOptions() {
-    std::iota(tables_->favourites.begin(), tables_->favourites.end(), 26);  // 26 … 49
-    frmMinimal w(*main_, ",");
+    std::iota(main_->tables.favourites.begin(), main_->tables.favourites.end(), 26);  // 26 … 49
+    frmMinimal w(*main_);
     w.show();
     QListWidget* list = w.fraTippliste->lstTippliste;
     Click(w.cmdAutomatik);
@@ -453,9 +415,9 @@ class TipWindowsTest : public QObject {
 
   void minimalWithTooFewDifferentFavouritesSaysSo() {
     // Method 5 from a hand-edited file: 20 different numbers, four of them twice.
-    std::iota(tables_->favourites.begin(), tables_->favourites.end(), 1);
-    std::copy_n(tables_->favourites.begin(), 4, tables_->favourites.begin() + 20);
-    frmMinimal w(*main_, ",");
+    std::iota(main_->tables.favourites.begin(), main_->tables.favourites.end(), 1);
+    std::copy_n(main_->tables.favourites.begin(), 4, main_->tables.favourites.begin() + 20);
+    frmMinimal w(*main_);
     w.show();
     Click(w.cmdAutomatik);
     QCOMPARE(w.fraTippliste->lstTippliste->count(), 0);
@@ -465,8 +427,8 @@ class TipWindowsTest : public QObject {
     Click(w.cmdGenerieren);  // six are enough for a tip
     QCOMPARE(w.picTipp->GridMarks().Count(), 6);
 
-    tables_->favourites.fill(7);
-    frmMinimal few(*main_, ",");
+    main_->tables.favourites.fill(7);
+    frmMinimal few(*main_);
     few.show();
     Click(few.cmdGenerieren);
     QCOMPARE(few.picTipp->GridMarks(), NumberSet());
@@ -475,18 +437,21 @@ class TipWindowsTest : public QObject {
   }
 
   void favouritesEditorShowsTheFavouritesAndEnablesAtTwentyFour() {
-    main_->cboMethode->setCurrentIndex(1);
+    main_->Choose(0, 2, 0, 2);
     frmFavoriten w(*main_);
     w.show();
     QCOMPARE(w.objectName(), QStringLiteral("frmFavoriten"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Favoriten - Samstagslotto"));
     QStringList crossed;
     w.picTipp->GridMarks().ForEach([&](int n) { crossed << QString::asprintf("%02d", n); });
-    QCOMPARE(crossed, Items(main_->cboFavoriten));
+    QStringList favourites;
+    for (const std::string& text : FavouriteTexts(main_->tables.favourites))
+      favourites << QString::fromStdString(text);
+    QCOMPARE(crossed, favourites);
     QCOMPARE(w.picTipp->height(), 185);
     QVERIFY(!w.cmdUebernehmen->isEnabled() && !w.cmdSpeichern->isEnabled());
 
-    const int kept = tables_->favourites[0];
+    const int kept = main_->tables.favourites[0];
     ClickCell(w.picTipp, kept);
     QVERIFY(!w.cmdUebernehmen->isEnabled() && !w.cmdSpeichern->isEnabled());
     int other = 1;
@@ -509,36 +474,29 @@ class TipWindowsTest : public QObject {
     FavouriteList ascending{};
     std::copy(chosen.begin(), chosen.end(), ascending.begin());
     std::sort(ascending.begin(), ascending.end());
-    QStringList texts;
-    for (int n : ascending) texts << QString::asprintf("%02d", n);
 
     Click(w.cmdUebernehmen);
-    QCOMPARE(tables_->favourites, ascending);
-    QCOMPARE(Items(main_->cboFavoriten), texts);
-    QCOMPARE(main_->cboFavoriten->currentIndex(), 0);
+    QCOMPARE(main_->tables.favourites, ascending);
+    QCOMPARE(main_->favourites_shown, 1);
     QVERIFY(!w.cmdUebernehmen->isEnabled() && w.cmdSpeichern->isEnabled());
 
-    tables_->favourites = {};
-    main_->ShowFavourites();
+    main_->tables.favourites = {};
     Click(w.cmdSpeichern);
     QVERIFY(!w.cmdSpeichern->isEnabled());
-    QCOMPARE(tables_->favourites, ascending);
-    QCOMPARE(Items(main_->cboFavoriten), texts);
+    QCOMPARE(main_->tables.favourites, ascending);
+    QCOMPARE(main_->favourites_shown, 2);
     const auto ini = folder_->Path() / "Kelvorn.ini";
     for (std::size_t k = 0; k < ascending.size(); ++k)
       QCOMPARE(ReadSetting(ini, "Favoriten", "Zahl" + std::to_string(k + 1), ""),
                std::to_string(ascending[k]));
     QVERIFY(platform_->events.empty());
-
-    // Choosing method 5 in the main window brings the stored numbers back.
-    main_->cboMethode->setCurrentIndex(0);
-    main_->cboMethode->setCurrentIndex(4);
-    QCOMPARE(tables_->favourites, ascending);
+    // Method 5 of the main window reads them back.
+    QCOMPARE(ReadStoredFavourites(ini), ascending);
   }
 
   void favouritesEditorReportsASettingsFileItCannotWrite() {
     std::filesystem::create_directory(folder_->Path() / "Kelvorn.ini");
-    const FavouriteList before = tables_->favourites;
+    const FavouriteList before = main_->tables.favourites;
     frmFavoriten w(*main_);
     w.show();
     const int first = before[0];
@@ -549,38 +507,7 @@ class TipWindowsTest : public QObject {
              (std::vector<Event>{{Kind::kError, "Die Favoriten konnten nicht gespeichert werden!",
                                   "Datei: kelvorn.ini"}}));
     QVERIFY(w.cmdSpeichern->isEnabled());
-    QCOMPARE(tables_->favourites, before);
-  }
-
-  void theMainMenuComputesFirstAndOpensEachWindowModally() {
-    WindowOpeners& openers = main_->Openers();
-    RegisterTipWindows(openers);
-    struct Case {
-      QAction* action;
-      const char* window;
-      const char* title;
-    };
-    const Case cases[] = {
-        {main_->mnuTippNormal, "frmNormal", "Normaltipp - Samstagslotto"},
-        {main_->mnuTippMinimal, "frmMinimal", "Minimaltipp - Samstagslotto"},
-        {main_->mnuTippSystem, "frmSystem", "Systemtipp - Samstagslotto"},
-        {main_->mnuTippFavoriten, "frmFavoriten", "Favoriten - Samstagslotto"},
-    };
-    for (const Case& c : cases) {
-      main_->cboDatum1->setCurrentIndex(1);
-      QVERIFY(main_->cmdBerechnen->isEnabled());
-      QString seen;
-      bool computed = false;
-      WhileModal([&] { c.action->trigger(); },
-                 [&](QWidget* window) {
-                   seen = window->objectName() + ": " + window->windowTitle();
-                   computed = !main_->cmdBerechnen->isEnabled();
-                 });
-      QCOMPARE(seen, QString(c.window) + ": " + c.title);
-      QVERIFY(computed);
-      main_->cboDatum1->setCurrentIndex(0);
-    }
-    QVERIFY(openers.normal && openers.minimal && openers.system && openers.favourites);
+    QCOMPARE(main_->tables.favourites, before);
   }
 };
 

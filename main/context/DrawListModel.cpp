@@ -1,4 +1,4 @@
-#include "main/mainwindow/DrawListModel.h"
+#include "main/context/DrawListModel.h"
 
 #include "common/Windows1252.h"
 

@@ -1,0 +1,95 @@
+#pragma once
+
+// What window tests share: reading lists back, clicking like a user, watching a modal window, and
+// an AppFolder of their own in a temporary folder.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QStringList>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <initializer_list>
+
+#include "common/NumberSet.h"
+#include "common/testing/TempFolder.h"
+#include "common/widgets/FilePaths.h"
+#include "common/widgets/NumberGrid.h"
+#include "common/widgets/testing/RecordingPlatform.h"
+
+namespace zalvero::testing {
+
+inline QStringList Items(const QComboBox* combo) {
+  QStringList items;
+  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+  return items;
+}
+
+inline QStringList Items(const QListWidget* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  return items;
+}
+
+// Any list over a model, as its view shows it.
+inline QStringList Items(const QAbstractItemView* list) {
+  QStringList items;
+  const QAbstractItemModel* model = list->model();
+  for (int i = 0; i < model->rowCount(); ++i) items << model->index(i, 0).data().toString();
+  return items;
+}
+
+template <typename Numbers>
+NumberSet SetOf(const Numbers& numbers) {
+  NumberSet set;
+  for (int n : numbers) set.Add(n);
+  return set;
+}
+inline NumberSet SetOf(std::initializer_list<int> numbers) {
+  return SetOf<std::initializer_list<int>>(numbers);
+}
+
+// A user can click only what is enabled; a test that tries anything else fails here.
+inline void Click(QAbstractButton* button) {
+  QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+inline void ClickCell(NumberGrid* grid, int n) {
+  QTest::mouseClick(grid->imgTipp[static_cast<std::size_t>(n - 1)], Qt::LeftButton);
+}
+
+// The user picks an entry of a drop-down list.
+inline void Pick(QComboBox* combo, int index) {
+  combo->setCurrentIndex(index);
+  emit combo->activated(index);
+}
+
+// Closes the modal window that `action` opens, after `look` has seen it.
+inline void WhileModal(const std::function<void()>& action,
+                       const std::function<void(QWidget*)>& look) {
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    poll.stop();
+    look(modal);
+    modal->close();
+  });
+  poll.start();
+  action();
+}
+
+// A temporary AppFolder and the recording platform that points at it.
+struct TestAppFolder {
+  TestAppFolder() { platform.app_folder = FromFilePath(folder.Path()); }
+
+  TempFolder folder;
+  RecordingPlatform platform;
+};
+
+}  // namespace zalvero::testing

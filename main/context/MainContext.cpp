@@ -1,0 +1,20 @@
+#include "main/context/MainContext.h"
+
+#include "common/widgets/FilePaths.h"
+
+namespace zalvero {
+
+int MainContext::RangeSize() const {
+  if (RangeStart() < 0 || RangeEnd() < 0) return 0;
+  return RangeEnd() - RangeStart() + 1;
+}
+
+QString MainContext::AppFolderPath(const QString& relative) const {
+  return GetPlatform().AppFolder() + "/" + relative;
+}
+
+std::filesystem::path MainContext::AppFolderFile(const QString& relative) const {
+  return ToFilePath(AppFolderPath(relative));
+}
+
+}  // namespace zalvero

@@ -1,0 +1,158 @@
+// The main window with every secondary window registered, as the program starts it: each menu
+// command computes first where it must, opens its window modally over the main window, and hands it
+// what the main window shows.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QtTest>
+#include <memory>
+
+#include "common/Date.h"
+#include "common/Draw.h"
+#include "common/widgets/Application.h"
+#include "common/widgets/testing/WindowTest.h"
+#include "main/checks/CheckWindows.h"
+#include "main/checks/frmPruefTotal.h"
+#include "main/checks/frmPruefen.h"
+#include "main/export/ExportWindows.h"
+#include "main/mainwindow/DrawWindows.h"
+#include "main/mainwindow/frmHaupt.h"
+#include "main/tips/TipWindows.h"
+
+namespace zalvero {
+namespace {
+
+using namespace zalvero::testing;
+
+// 40 Saturday draws a week apart from 27.12.2003.
+std::string SaturdayFile() {
+  std::string file;
+  for (int k = 0; k < 40; ++k) {
+    Draw draw;
+    draw.date = FormatDotted(AddDays(Date{27, 12, 2003}, 7 * k));
+    for (int i = 0; i < 6; ++i) draw.numbers[static_cast<std::size_t>(i)] = k % 40 + 1 + i;
+    draw.bonus = 49;
+    file += WriteDrawLine(draw) + "\r\n";
+  }
+  return file;
+}
+
+}  // namespace
+
+class MainProgramTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestAppFolder> app_;
+  std::unique_ptr<ProgramTables> tables_;
+  std::unique_ptr<frmHaupt> main_;
+
+ private slots:
+  void initTestCase() { SetUpApplication(*qApp); }
+
+  void init() {
+    app_ = std::make_unique<TestAppFolder>();
+    app_->folder.Write("Samstag.txt", SaturdayFile());
+    app_->folder.Write("Mittwoch.txt", "07.01.2004  07 08 09 10 11 12 / 13");
+    tables_ = std::make_unique<ProgramTables>();
+    main_ = std::make_unique<frmHaupt>(app_->platform, *tables_);
+    WindowOpeners& openers = main_->Openers();
+    RegisterDrawWindows(openers);
+    RegisterTipWindows(openers);
+    RegisterCheckWindows(openers);
+    RegisterExportWindows(openers);
+    QVERIFY(main_->StartUp());
+    main_->show();
+  }
+
+  void cleanup() {
+    main_.reset();
+    app_.reset();
+  }
+
+  void theTipMenuComputesFirstAndOpensEachWindowModally_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Normal") << "mnuTippNormal"
+                            << "frmNormal: Normaltipp - Samstagslotto";
+    QTest::newRow("Minimal") << "mnuTippMinimal"
+                             << "frmMinimal: Minimaltipp - Samstagslotto";
+    QTest::newRow("System") << "mnuTippSystem"
+                            << "frmSystem: Systemtipp - Samstagslotto";
+    QTest::newRow("Favoriten") << "mnuTippFavoriten"
+                               << "frmFavoriten: Favoriten - Samstagslotto";
+  }
+
+  void theTipMenuComputesFirstAndOpensEachWindowModally() {
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    main_->cboDatum1->setCurrentIndex(1);
+    QVERIFY(main_->cmdBerechnen->isEnabled());
+    QString seen;
+    bool computed = false;
+    WhileModal([&] { main_->findChild<QAction*>(action)->trigger(); },
+               [&](QWidget* opened) {
+                 seen = opened->objectName() + ": " + opened->windowTitle();
+                 computed = !main_->cmdBerechnen->isEnabled();
+               });
+    QCOMPARE(seen, window);
+    QVERIFY(computed);
+  }
+
+  void theCheckMenuOpensAnEmptyCheckOverTheWholeDrawList() {
+    main_->cboDatum1->setCurrentIndex(2);
+    tables_->check_tip = "03 11 17 25 38 49";
+    bool seen = false;
+    WhileModal([&] { main_->mnuTippPruefen->trigger(); },
+               [&](QWidget* window) {
+                 auto* w = qobject_cast<frmPruefen*>(window);
+                 QVERIFY(w != nullptr);
+                 seen = true;
+                 QCOMPARE(w->windowTitle(), QStringLiteral("Prüfen - Samstagslotto"));
+                 QCOMPARE(main_->cursor().shape(), Qt::WaitCursor);
+                 QCOMPARE(w->picTipp->GridMarks(), NumberSet());
+                 QCOMPARE(Items(w->cboDatum1), Items(main_->cboDatum1));
+                 QCOMPARE(Items(w->cboDatum2), Items(main_->cboDatum2));
+                 QCOMPARE(w->cboDatum1->currentIndex(), 0);
+                 QCOMPARE(w->cboDatum2->currentIndex(), 39);
+                 QCOMPARE(Items(w->lstErgebnis), QStringList());
+               });
+    QVERIFY(seen);
+    QCOMPARE(main_->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(tables_->check_tip.empty());
+  }
+
+  void theTotalCheckMenuOpensWithoutMarks() {
+    tables_->total_check_marks = SetOf({1, 2, 3});
+    bool seen = false;
+    WhileModal([&] { main_->mnuTippPruefenTotal->trigger(); },
+               [&](QWidget* window) {
+                 auto* w = qobject_cast<frmPruefTotal*>(window);
+                 QVERIFY(w != nullptr);
+                 seen = true;
+                 QCOMPARE(w->windowTitle(), QStringLiteral("Prüfen Total - Samstagslotto"));
+                 QCOMPARE(w->picTipp->GridMarks(), NumberSet());
+                 QCOMPARE(w->cboDatum2->currentIndex(), 39);
+                 QCOMPARE(w->txtDatei->text(), QStringLiteral("sa-pruefen-total-01-07-2024.txt"));
+               });
+    QVERIFY(seen);
+  }
+
+  void theExportMenuComputesFirstAndOpensTheExports() {
+    main_->cboDatum1->setCurrentIndex(20);
+    QStringList seen;
+    for (QAction* item : {main_->mnuDatHtmlSpeichern, main_->mnuDatExpCsv})
+      WhileModal([item] { item->trigger(); },
+                 [&seen](QWidget* modal) {
+                   seen << modal->objectName() + " " +
+                               modal->findChild<QLabel*>("lblJahr1")->text();
+                 });
+    QCOMPARE(seen, QStringList({"frmHtmlSave 15.05.2004", "frmCsvSave 15.05.2004"}));
+    QVERIFY(!main_->cmdBerechnen->isEnabled());
+    QCOMPARE(main_->RangeSize(), 20);
+  }
+};
+
+}  // namespace zalvero
+
+QTEST_MAIN(zalvero::MainProgramTest)
+#include "MainProgramTest.moc"
