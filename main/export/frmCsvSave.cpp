@@ -65,13 +65,13 @@ frmCsvSave::frmCsvSave(MainContext& main)
 
   LayOutExportDialog(this, fraStatistik, fraZiehung);
 
-  connect(cboStatistik, &QComboBox::currentIndexChanged, this, &frmCsvSave::cboStatistik_Click);
+  connect(cboStatistik, &QComboBox::currentIndexChanged, this, &frmCsvSave::StatisticChanged);
   KeepRangeInOrder(cboDatum1, cboDatum2, this, [this] { RangeChanged(); });
-  connect(cmdSpeichernStat, &QPushButton::clicked, this, &frmCsvSave::cmdSpeichernStat_Click);
-  connect(cmdSpeichernZhg, &QPushButton::clicked, this, &frmCsvSave::cmdSpeichernZhg_Click);
+  connect(cmdSpeichernStat, &QPushButton::clicked, this, &frmCsvSave::SaveStatistic);
+  connect(cmdSpeichernZhg, &QPushButton::clicked, this, &frmCsvSave::SaveDraws);
 
   cboStatistik->setCurrentIndex(main.ChosenStatistic());
-  cboStatistik_Click();
+  StatisticChanged();
   cboDatum1->setCurrentIndex(main.RangeStart());
   cboDatum2->setCurrentIndex(main.RangeEnd());
   RangeChanged();
@@ -117,7 +117,7 @@ void frmCsvSave::BuildDrawsFrame() {
   grid->addWidget(cmdSpeichernZhg, 3, 1, Qt::AlignRight);
 }
 
-void frmCsvSave::cboStatistik_Click() {
+void frmCsvSave::StatisticChanged() {
   txtDateiStat->setText(
       ProposedStatisticName(main_, cboStatistik->currentIndex(), ExportKind::kCsv));
 }
@@ -129,14 +129,14 @@ void frmCsvSave::RangeChanged() {
   cmdSpeichernZhg->setEnabled(!lines.empty());
 }
 
-void frmCsvSave::cmdSpeichernStat_Click() {
+void frmCsvSave::SaveStatistic() {
   const int statistic = cboStatistik->currentIndex();
   if (statistic < 0 || RefuseEarlyBonus(main_, this, statistic)) return;
   Save(platform_, this, main_, txtDateiStat->text(),
        StatisticCsv(main_.Tables().statistics, static_cast<Statistic>(statistic)));
 }
 
-void frmCsvSave::cmdSpeichernZhg_Click() {
+void frmCsvSave::SaveDraws() {
   const auto lines = SelectedLines(main_, cboDatum1, cboDatum2);
   if (lines.empty()) return;
   Save(platform_, this, main_, txtDateiZhg->text(), DrawsCsv(lines));

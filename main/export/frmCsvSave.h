@@ -37,10 +37,10 @@ class frmCsvSave : public QDialog {
  private:
   void BuildStatisticFrame();
   void BuildDrawsFrame();
-  void cboStatistik_Click();
+  void StatisticChanged();
   void RangeChanged();
-  void cmdSpeichernStat_Click();
-  void cmdSpeichernZhg_Click();
+  void SaveStatistic();
+  void SaveDraws();
 
   MainContext& main_;
   Platform& platform_;

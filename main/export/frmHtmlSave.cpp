@@ -58,10 +58,10 @@ frmHtmlSave::frmHtmlSave(MainContext& main)
 
   LayOutExportDialog(this, fraStatistik, fraZiehung);
 
-  connect(cboStatistik, &QComboBox::currentIndexChanged, this, &frmHtmlSave::cboStatistik_Click);
+  connect(cboStatistik, &QComboBox::currentIndexChanged, this, &frmHtmlSave::StatisticChanged);
   KeepRangeInOrder(cboDatum1, cboDatum2, this, [this] { RangeChanged(); });
-  connect(cmdSpeichernStat, &QPushButton::clicked, this, &frmHtmlSave::cmdSpeichernStat_Click);
-  connect(cmdSpeichernZhg, &QPushButton::clicked, this, &frmHtmlSave::cmdSpeichernZhg_Click);
+  connect(cmdSpeichernStat, &QPushButton::clicked, this, &frmHtmlSave::SaveStatistic);
+  connect(cmdSpeichernZhg, &QPushButton::clicked, this, &frmHtmlSave::SaveDraws);
   connect(cmdAnzeigenStat, &QPushButton::clicked, this,
           [this] { Show(cmdAnzeigenStat, saved_statistic_); });
   connect(cmdAnzeigenZhg, &QPushButton::clicked, this,
@@ -72,7 +72,7 @@ frmHtmlSave::frmHtmlSave(MainContext& main)
   connect(cmdFooterZhg, &QPushButton::clicked, this, [this] { OpenTemplate("Html_Footer2.txt"); });
 
   cboStatistik->setCurrentIndex(main.ChosenStatistic());
-  cboStatistik_Click();
+  StatisticChanged();
   cboDatum1->setCurrentIndex(main.RangeStart());
   cboDatum2->setCurrentIndex(main.RangeEnd());
   RangeChanged();
@@ -135,7 +135,7 @@ void frmHtmlSave::BuildDrawsFrame() {
   BesideTemplateButtons(fraZiehung, controls, cmdHeaderZhg, cmdFooterZhg);
 }
 
-void frmHtmlSave::cboStatistik_Click() {
+void frmHtmlSave::StatisticChanged() {
   txtDateiStat->setText(
       ProposedStatisticName(main_, cboStatistik->currentIndex(), ExportKind::kHtml));
   cmdAnzeigenStat->setEnabled(false);
@@ -149,7 +149,7 @@ void frmHtmlSave::RangeChanged() {
   cmdSpeichernZhg->setEnabled(!lines.empty());
 }
 
-void frmHtmlSave::cmdSpeichernStat_Click() {
+void frmHtmlSave::SaveStatistic() {
   const int statistic = cboStatistik->currentIndex();
   if (statistic < 0 || RefuseEarlyBonus(main_, this, statistic)) return;
   const PageFrame frame{ReadTemplate(main_.AppFolderFile(QStringLiteral("Html_Header1.txt"))),
@@ -169,7 +169,7 @@ void frmHtmlSave::cmdSpeichernStat_Click() {
   cmdAnzeigenStat->setEnabled(true);
 }
 
-void frmHtmlSave::cmdSpeichernZhg_Click() {
+void frmHtmlSave::SaveDraws() {
   const auto lines = SelectedLines(main_, cboDatum1, cboDatum2);
   if (lines.empty()) return;
   const PageFrame frame{ReadTemplate(main_.AppFolderFile(QStringLiteral("Html_Header2.txt"))),

@@ -44,10 +44,10 @@ class frmHtmlSave : public QDialog {
  private:
   void BuildStatisticFrame();
   void BuildDrawsFrame();
-  void cboStatistik_Click();
+  void StatisticChanged();
   void RangeChanged();
-  void cmdSpeichernStat_Click();
-  void cmdSpeichernZhg_Click();
+  void SaveStatistic();
+  void SaveDraws();
   // Opens the page saved last from that side; a name typed since then is not a page yet.
   void Show(QPushButton* button, const QString& saved_name);
   void OpenTemplate(const char* name);

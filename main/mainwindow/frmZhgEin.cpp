@@ -83,7 +83,7 @@ frmZhgEin::frmZhgEin(MainContext& main, const std::string& date)
   }
   cmdSpeichern = new QPushButton(QStringLiteral("Speichern"), fraZiehung);
   cmdSpeichern->setObjectName(QStringLiteral("cmdSpeichern"));
-  connect(cmdSpeichern, &QPushButton::clicked, this, &frmZhgEin::cmdSpeichern_Click);
+  connect(cmdSpeichern, &QPushButton::clicked, this, &frmZhgEin::SaveDraw);
 
   auto* grid = new QGridLayout(fraZiehung);
   grid->setHorizontalSpacing(4);
@@ -126,7 +126,7 @@ bool frmZhgEin::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void frmZhgEin::cmdSpeichern_Click() {
+void frmZhgEin::SaveDraw() {
   Platform& platform = main_.GetPlatform();
   std::array<std::int64_t, 7> fields{};
   for (std::size_t k = 0; k < fields.size(); ++k)

@@ -35,7 +35,7 @@ class frmZhgEin : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void cmdSpeichern_Click();
+  void SaveDraw();
 
   MainContext& main_;
   std::string date_;

@@ -15,14 +15,15 @@ namespace {
 constexpr int kTipSize = 6;
 }  // namespace
 
-TipWindow::TipWindow(MainContext& main, const Kind& kind)
+TipWindow::TipWindow(MainContext& main, const TipWindowSettings& settings)
     : QDialog(main.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       main_(main),
       random_(main.GetPlatform().RandomSeed()) {
-  setObjectName(QString::fromLatin1(kind.object_name));
+  setObjectName(QString::fromLatin1(settings.object_name));
   setModal(true);
-  setWindowTitle(QString::fromUtf8(kind.caption) + main.DrawFileName() + QStringLiteral("slotto"));
+  setWindowTitle(QString::fromUtf8(settings.caption) + main.DrawFileName() +
+                 QStringLiteral("slotto"));
 
   fraTippzahlen = new QGroupBox(QStringLiteral("Tippzahlen"), this);
   fraTippzahlen->setObjectName(QStringLiteral("fraTippzahlen"));
@@ -36,8 +37,8 @@ TipWindow::TipWindow(MainContext& main, const Kind& kind)
       MakeButton(QStringLiteral("Löschen"), QStringLiteral("cmdLoeschen2"), fraTippzahlen);
   cboAutomatik = new QComboBox(fraTippzahlen);
   cboAutomatik->setObjectName(QStringLiteral("cboAutomatik"));
-  cboAutomatik->addItems(TwoDigitItems(kind.automatik_tips));
-  cboAutomatik->setCurrentIndex(kind.automatik_tips - 1);
+  cboAutomatik->addItems(TwoDigitItems(settings.automatik_tips));
+  cboAutomatik->setCurrentIndex(settings.automatik_tips - 1);
   cmdAutomatik =
       MakeButton(QStringLiteral("Automatik"), QStringLiteral("cmdAutomatik"), fraTippzahlen);
   auto* grid_buttons = new QVBoxLayout;
@@ -52,9 +53,9 @@ TipWindow::TipWindow(MainContext& main, const Kind& kind)
   numbers->addLayout(grid_buttons);
 
   fraTippoptionen =
-      new TipOptionsFrame(kind.ticks, DefaultBankNumber(main.Tables().statistics), this);
+      new TipOptionsFrame(settings.ticks, DefaultBankNumber(main.Tables().statistics), this);
   fraTippliste = new TipListFrame(main, TipListFrame::RemoveButton::kWith,
-                                  QString::fromStdString(kind.proposed_name), this);
+                                  QString::fromStdString(settings.proposed_name), this);
 
   auto* body = new QGridLayout;
   body->setContentsMargins(8, 6, 8, 8);
@@ -75,9 +76,10 @@ TipWindow::TipWindow(MainContext& main, const Kind& kind)
   connect(cmdAutomatik, &QPushButton::clicked, this, [this] { Automatik(); });
   connect(cmdPruefen1, &QPushButton::clicked, this,
           [this] { HandOverTip(main_, this, picTipp->lblTipp2->text().toStdString()); });
-  connect(fraTippliste->cmdSpeichern, &QPushButton::clicked, this, [this, heading = kind.heading] {
-    fraTippliste->SaveTipList(heading, fraTippoptionen->Options());
-  });
+  connect(fraTippliste->cmdSpeichern, &QPushButton::clicked, this,
+          [this, heading = settings.heading] {
+            fraTippliste->SaveTipList(heading, fraTippoptionen->Options());
+          });
 
   GridRefreshed({});
   CenterOnOwner(this, main.Owner());

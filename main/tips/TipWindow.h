@@ -32,7 +32,8 @@ class TipWindow : public QDialog {
   TipListFrame* fraTippliste;
 
  protected:
-  struct Kind {
+  // What makes a tip window the normal or the minimal one.
+  struct TipWindowSettings {
     const char* caption;  // before the draw file's name
     const char* object_name;
     int automatik_tips;  // the last entry of cboAutomatik, selected at opening
@@ -41,7 +42,7 @@ class TipWindow : public QDialog {
     std::string proposed_name;
   };
 
-  TipWindow(MainContext& main, const Kind& kind);
+  TipWindow(MainContext& main, const TipWindowSettings& settings);
 
   virtual void Generate() = 0;
   virtual void Automatik() = 0;

@@ -69,8 +69,8 @@ frmFavoriten::frmFavoriten(MainContext& main)
     cmdUebernehmen->setEnabled(complete);
     cmdSpeichern->setEnabled(complete);
   });
-  connect(cmdUebernehmen, &QPushButton::clicked, this, &frmFavoriten::cmdUebernehmen_Click);
-  connect(cmdSpeichern, &QPushButton::clicked, this, &frmFavoriten::cmdSpeichern_Click);
+  connect(cmdUebernehmen, &QPushButton::clicked, this, &frmFavoriten::TakeOverFavourites);
+  connect(cmdSpeichern, &QPushButton::clicked, this, &frmFavoriten::SaveFavourites);
   CenterOnOwner(this, main.Owner());
 }
 
@@ -83,13 +83,13 @@ FavouriteList frmFavoriten::MarkedNumbers() const {
   return list;
 }
 
-void frmFavoriten::cmdUebernehmen_Click() {
+void frmFavoriten::TakeOverFavourites() {
   main_.Tables().favourites = MarkedNumbers();
   main_.ShowFavourites();
   cmdUebernehmen->setEnabled(false);
 }
 
-void frmFavoriten::cmdSpeichern_Click() {
+void frmFavoriten::SaveFavourites() {
   const FavouriteList marked = MarkedNumbers();
   if (!StoreFavourites(main_.AppFolderFile(QString::fromLatin1(kSettingsFileName)), marked)) {
     main_.GetPlatform().ShowError(this,

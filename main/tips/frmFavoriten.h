@@ -26,8 +26,8 @@ class frmFavoriten : public QDialog {
   QPushButton* cmdSpeichern;
 
  private:
-  void cmdUebernehmen_Click();
-  void cmdSpeichern_Click();
+  void TakeOverFavourites();
+  void SaveFavourites();
   // Exactly 24 are marked whenever the buttons can be pressed.
   FavouriteList MarkedNumbers() const;
 

@@ -15,13 +15,13 @@ NumberSet FavouriteCells(const FavouriteList& favourites) {
 }  // namespace
 
 frmMinimal::frmMinimal(MainContext& main)
-    : TipWindow(main, Kind{"Minimaltipp - ",
-                           "frmMinimal",
-                           4,
-                           {true, false, false},
-                           kMinimalHeading,
-                           ProposedMinimalName(main.DrawFileName().toStdString(),
-                                               main.GetPlatform().Today())}) {
+    : TipWindow(main, {.caption = "Minimaltipp - ",
+                       .object_name = "frmMinimal",
+                       .automatik_tips = 4,
+                       .ticks = {.favourites = true, .high_quota = false, .bank_number = false},
+                       .heading = kMinimalHeading,
+                       .proposed_name = ProposedMinimalName(main.DrawFileName().toStdString(),
+                                                            main.GetPlatform().Today())}) {
   picTipp->SetReactingNumbers(FavouriteCells(main.Tables().favourites));
   // Shown so the user sees what steers the tips, but the favourites are all there is.
   fraTippoptionen->setEnabled(false);

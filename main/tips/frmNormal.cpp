@@ -5,13 +5,13 @@
 namespace zalvero {
 
 frmNormal::frmNormal(MainContext& main)
-    : TipWindow(main, Kind{"Normaltipp - ",
-                           "frmNormal",
-                           12,
-                           {false, true, true},
-                           kNormalHeading,
-                           ProposedNormalName(main.DrawFileName().toStdString(),
-                                              main.GetPlatform().Today())}) {}
+    : TipWindow(main, {.caption = "Normaltipp - ",
+                       .object_name = "frmNormal",
+                       .automatik_tips = 12,
+                       .ticks = {.favourites = false, .high_quota = true, .bank_number = true},
+                       .heading = kNormalHeading,
+                       .proposed_name = ProposedNormalName(main.DrawFileName().toStdString(),
+                                                           main.GetPlatform().Today())}) {}
 
 void frmNormal::Generate() {
   ShowTip(GenerateNormalTip(random_, fraTippoptionen->Options(), main_.Tables().favourites));

@@ -242,7 +242,8 @@ void frmSystem::BuildControls() {
   numbers->addLayout(grid_buttons);
 
   fraTippoptionen =
-      new TipOptionsFrame({false, true, false}, DefaultBankNumber(main_.Tables().statistics), this);
+      new TipOptionsFrame({.favourites = false, .high_quota = true, .bank_number = false},
+                          DefaultBankNumber(main_.Tables().statistics), this);
   // The system tip never inserts a bank number.
   fraTippoptionen->chkBankzahl->setEnabled(false);
   fraTippoptionen->cboBankzahl->setEnabled(false);
