@@ -21,8 +21,6 @@ namespace zalvero {
 
 namespace {
 
-constexpr int kTipSize = 6;
-constexpr int kNoLimit = 49;
 constexpr int kTotalCheckDefaultLowest = 3;  // "3er" in "ab:" at opening
 // The hits list is as wide as its longest entry; the headings stand over its columns.
 constexpr const char* kWidestHit = "00.00.0000  00 00 00 00 00 00 / 00  6er + Zz";
@@ -105,16 +103,16 @@ class SingleLineDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-CheckWindow::CheckWindow(MainContext& main, Kind kind)
+CheckWindow::CheckWindow(MainContext& main, const CheckOptions& options)
     : QDialog(main.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       main_(main),
-      kind_(kind),
+      options_(options),
       hits_(new CheckHitsModel(main.DrawLines(), this)) {
-  setObjectName(Single() ? QStringLiteral("frmPruefen") : QStringLiteral("frmPruefTotal"));
+  setObjectName(QLatin1String(options.object_name));
   setModal(true);
-  setWindowTitle((Single() ? QStringLiteral("Prüfen - ") : QStringLiteral("Prüfen Total - ")) +
-                 main.DrawFileName() + QStringLiteral("slotto"));
+  setWindowTitle(QString::fromUtf8(options.caption) + main.DrawFileName() +
+                 QStringLiteral("slotto"));
   BuildControls();
 
   connect(picTipp, &NumberGrid::Refreshed, this, &CheckWindow::ResetCheck);
@@ -130,11 +128,13 @@ CheckWindow::CheckWindow(MainContext& main, Kind kind)
   // The whole draw list, whatever range the main window shows.
   cboDatum1->setCurrentIndex(cboDatum1->count() > 0 ? 0 : -1);
   cboDatum2->setCurrentIndex(cboDatum2->count() - 1);
-  if (!Single()) {
+  if (options.choose_lowest_class) {
     cboTreffer->addItems({"1er", "2er", "3er", "4er", "5er", "6er"});
     cboTreffer->setCurrentIndex(kTotalCheckDefaultLowest - 1);
     connect(cboTreffer, &QComboBox::currentIndexChanged, this, &CheckWindow::ClearResults);
     connect(cboTreffer, &QComboBox::activated, this, &CheckWindow::ClearResults);
+  }
+  if (!options.one_tip) {
     txtDatei->setText(QString::fromStdString(
         ProposedTotalCheckName(main.DrawFileName().toStdString(), main.GetPlatform().Today())));
   }
@@ -145,11 +145,11 @@ CheckWindow::CheckWindow(MainContext& main, Kind kind)
 
 void CheckWindow::TakeHandOver() {
   const ProgramTables& tables = main_.Tables();
-  if (Single()) {
+  if (options_.one_tip) {
     if (tables.check_tip.empty()) return;
     // A tip with a repeated or damaged number marks fewer than six and is not analysed.
     picTipp->SetMarks(ReadTipLine(tables.check_tip).Numbers());
-    if (picTipp->GridMarks().Count() == kTipSize) Analyse();
+    if (cmdAnalyse->isEnabled()) Analyse();
   } else if (!tables.total_check_marks.Empty()) {
     picTipp->SetMarks(tables.total_check_marks);
     Analyse();
@@ -157,11 +157,7 @@ void CheckWindow::TakeHandOver() {
 }
 
 int CheckWindow::LowestMatches() const {
-  return Single() ? kSingleCheckLowestMatches : cboTreffer->currentIndex() + 1;
-}
-
-const char* CheckWindow::Pattern() const {
-  return Single() ? kSingleCheckPattern : kTotalCheckPattern;
+  return options_.choose_lowest_class ? cboTreffer->currentIndex() + 1 : kSingleCheckLowestMatches;
 }
 
 void CheckWindow::Analyse() {
@@ -170,14 +166,14 @@ void CheckWindow::Analyse() {
                           marks, LowestMatches());
 
   lstGesamt->clear();
-  for (const std::string& line : TotalLines(run, Pattern()))
+  for (const std::string& line : TotalLines(run, options_.totals_pattern))
     lstGesamt->addItem(QString::fromStdString(line));
   lstGesamt->setCurrentRow(lstGesamt->count() - 1);
   hits_->Show(std::move(run));
   lstErgebnis->setCurrentIndex(hits_->index(hits_->rowCount() - 1));
 
   ShowProfile(marks);
-  if (Single())
+  if (options_.one_tip)
     txtDatei->setText(QString::fromStdString(ProposedCheckName(
         main_.DrawFileName().toStdString(), picTipp->lblTipp2->text().toStdString())));
   cmdSpeichern->setEnabled(true);
@@ -185,12 +181,12 @@ void CheckWindow::Analyse() {
 
 void CheckWindow::SaveCheckResult() {
   CheckResult result;
-  result.numbers =
-      Single() ? picTipp->lblTipp2->text().toStdString() : WriteTipLine(picTipp->GridMarks());
+  result.numbers = options_.one_tip ? picTipp->lblTipp2->text().toStdString()
+                                    : WriteTipLine(picTipp->GridMarks());
   for (std::size_t k = 0; k < result.profile.size(); ++k)
     result.profile[k] = lblStatistik[k]->text().toStdString();
   result.draw_file = main_.DrawFileName().toStdString();
-  if (!Single()) result.lowest_class = cboTreffer->currentText().toStdString();
+  if (options_.choose_lowest_class) result.lowest_class = cboTreffer->currentText().toStdString();
   result.first_date = cboDatum1->currentText().toStdString();
   result.last_date = cboDatum2->currentText().toStdString();
   for (int row = 0; row < lstGesamt->count(); ++row)
@@ -224,7 +220,7 @@ void CheckWindow::ShowCheckResult() {
 void CheckWindow::ResetCheck(NumberSet marks) {
   ClearResults();
   ClearProfile();
-  cmdAnalyse->setEnabled(Single() ? marks.Count() == kTipSize : !marks.Empty());
+  cmdAnalyse->setEnabled(options_.one_tip ? marks.Count() == options_.mark_limit : !marks.Empty());
 }
 
 void CheckWindow::ClearResults() {
@@ -233,12 +229,12 @@ void CheckWindow::ClearResults() {
   cmdSpeichern->setEnabled(false);
   cmdAnzeigen->setEnabled(false);
   // The total check proposes its name once, at opening; the single check names the analysed tip.
-  if (Single()) txtDatei->clear();
+  if (options_.one_tip) txtDatei->clear();
 }
 
 void CheckWindow::ClearProfile() {
   for (std::size_t k = 0; k < 4; ++k) lblStatistik[k]->clear();
-  if (Single())
+  if (options_.one_tip)
     for (std::size_t k = 4; k < 8; ++k) SetColour(lblStatistik[k], kColourNeutral);
 }
 
@@ -248,7 +244,7 @@ void CheckWindow::ShowProfile(NumberSet marks) {
   lblStatistik[1]->setText(QString::fromStdString(profile.EvenText()));
   lblStatistik[2]->setText(QString::fromStdString(profile.ExternalText()));
   lblStatistik[3]->setText(QString::fromStdString(profile.SumText()));
-  if (!Single()) return;
+  if (!options_.one_tip) return;
   SetColour(lblStatistik[4], RatioColour(profile.low));
   SetColour(lblStatistik[5], RatioColour(profile.even));
   SetColour(lblStatistik[6], RatioColour(profile.external));
@@ -268,9 +264,10 @@ void CheckWindow::RangeChanged() {
 void CheckWindow::BuildControls() {
   fraTippzahlen = new QGroupBox(QStringLiteral("Tippzahlen"), this);
   fraTippzahlen->setObjectName(QStringLiteral("fraTippzahlen"));
-  picTipp = new NumberGrid(main_.Pictures(), Single() ? kTipSize : kNoLimit,
-                           Single() ? NumberGrid::TipLabel::kWith : NumberGrid::TipLabel::kWithout,
-                           fraTippzahlen);
+  picTipp = new NumberGrid(
+      main_.Pictures(), options_.mark_limit,
+      options_.one_tip ? NumberGrid::TipLabel::kWith : NumberGrid::TipLabel::kWithout,
+      fraTippzahlen);
   cmdAnalyse = MakeButton(QStringLiteral("Analyse"), "cmdAnalyse", fraTippzahlen);
   auto* numbers = new QVBoxLayout(fraTippzahlen);
   numbers->addWidget(picTipp, 0, Qt::AlignHCenter);
@@ -282,9 +279,8 @@ void CheckWindow::BuildControls() {
   profile->setHorizontalSpacing(6);
   const char* names[] = {"Tief/Hoch:", "Gerade/Ungerade:", "Extern/Intern:", "Quersumme:"};
   // The total check shows ratios of up to 49 numbers and has no colour marks beside them.
-  const int box_width =
-      fontMetrics().horizontalAdvance(Single() ? QStringLiteral("000") : QStringLiteral("00:00")) +
-      (Single() ? 24 : 40);
+  const int box_width = fontMetrics().horizontalAdvance(QLatin1String(options_.widest_ratio)) +
+                        options_.ratio_padding;
   for (int k = 0; k < 4; ++k) {
     lblStatistikText[static_cast<std::size_t>(k)] =
         MakeLabel(QLatin1String(names[k]), QStringLiteral("lblStatistikText_%1").arg(k + 1),
@@ -296,7 +292,7 @@ void CheckWindow::BuildControls() {
     lblStatistik[static_cast<std::size_t>(k)] = box;
     profile->addWidget(lblStatistikText[static_cast<std::size_t>(k)], k, 0);
     profile->addWidget(box, k, 1);
-    if (Single()) {
+    if (options_.one_tip) {
       auto* mark = new QLabel(fraStatistik);
       mark->setObjectName(QStringLiteral("lblStatistik_%1").arg(k + 5));
       mark->setFixedSize(9, 13);
@@ -323,7 +319,7 @@ void CheckWindow::BuildControls() {
   auto* range_model = new DrawListModel(main_.DrawLines(), DrawListModel::Shows::kDate, this);
   auto* range = new QGridLayout;
   int row = 0;
-  if (!Single()) {
+  if (options_.choose_lowest_class) {
     lblTreffer =
         MakeLabel(QStringLiteral("ab:"), QStringLiteral("lblTreffer"), fraErgebnis, Qt::AlignRight);
     cboTreffer = new QComboBox(fraErgebnis);

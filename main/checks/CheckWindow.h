@@ -11,10 +11,44 @@
 #include <array>
 
 #include "common/widgets/NumberGrid.h"
+#include "main/checks/CheckAnalysis.h"
 #include "main/checks/CheckHitsModel.h"
 #include "main/context/MainContext.h"
 
 namespace zalvero {
+
+// What makes a check window the single or the total check, decided once for each kind.
+struct CheckOptions {
+  const char* object_name;
+  const char* caption;  // before the draw file's name
+  int mark_limit;
+  // The marks are one tip: it is analysed when complete, shown under the grid with colour marks
+  // beside its profile, and names the result file. Otherwise any marks are analysed.
+  bool one_tip;
+  // "ab:" with cboTreffer chooses the lowest listed class; otherwise the 3er.
+  bool choose_lowest_class;
+  const char* totals_pattern;
+  // The profile boxes hold "3:3" or "26:23".
+  const char* widest_ratio;
+  int ratio_padding;
+};
+
+inline constexpr CheckOptions kSingleCheckOptions{.object_name = "frmPruefen",
+                                                  .caption = "Prüfen - ",
+                                                  .mark_limit = 6,
+                                                  .one_tip = true,
+                                                  .choose_lowest_class = false,
+                                                  .totals_pattern = kSingleCheckPattern,
+                                                  .widest_ratio = "000",
+                                                  .ratio_padding = 24};
+inline constexpr CheckOptions kTotalCheckOptions{.object_name = "frmPruefTotal",
+                                                 .caption = "Prüfen Total - ",
+                                                 .mark_limit = 49,
+                                                 .one_tip = false,
+                                                 .choose_lowest_class = true,
+                                                 .totals_pattern = kTotalCheckPattern,
+                                                 .widest_ratio = "00:00",
+                                                 .ratio_padding = 40};
 
 // What the single and the total check share: marked numbers compared with every draw of a range
 // of the main window's draw list, the hits and their totals, the profile of the numbers, and the
@@ -24,8 +58,6 @@ class CheckWindow : public QDialog {
   Q_OBJECT
 
  public:
-  enum class Kind { kSingle, kTotal };
-
   // Runs the analysis of the check, AnalyseTip or AnalyseTotal.
   void Analyse();
   // SaveCheckResult.
@@ -60,16 +92,14 @@ class CheckWindow : public QDialog {
   QPushButton* cmdAnzeigen;
 
  protected:
-  CheckWindow(MainContext& main, Kind kind);
+  CheckWindow(MainContext& main, const CheckOptions& options);
 
  private:
   // Marks the handed-over numbers and analyses them at once; nothing handed over leaves the
   // window empty.
   void TakeHandOver();
 
-  bool Single() const { return kind_ == Kind::kSingle; }
   int LowestMatches() const;
-  const char* Pattern() const;
 
   // ResetCheck: the refresh after every accepted change of the marks.
   void ResetCheck(NumberSet marks);
@@ -83,7 +113,7 @@ class CheckWindow : public QDialog {
   QWidget* BuildHeadings();
 
   MainContext& main_;
-  Kind kind_;
+  const CheckOptions& options_;
   CheckHitsModel* hits_;
 };
 

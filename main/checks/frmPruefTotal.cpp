@@ -2,6 +2,6 @@
 
 namespace zalvero {
 
-frmPruefTotal::frmPruefTotal(MainContext& main) : CheckWindow(main, Kind::kTotal) {}
+frmPruefTotal::frmPruefTotal(MainContext& main) : CheckWindow(main, kTotalCheckOptions) {}
 
 }  // namespace zalvero

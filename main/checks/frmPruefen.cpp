@@ -2,6 +2,6 @@
 
 namespace zalvero {
 
-frmPruefen::frmPruefen(MainContext& main) : CheckWindow(main, Kind::kSingle) {}
+frmPruefen::frmPruefen(MainContext& main) : CheckWindow(main, kSingleCheckOptions) {}
 
 }  // namespace zalvero
