@@ -134,6 +134,34 @@ class TipWindowsTest : public QObject {
       QVERIFY2(w.findChild<QWidget*>(name) != nullptr, name);
   }
 
+  // The AppFolder may have any name a user folder has (C:\Users\Jürgen\…), and amounts follow the
+  // separator of the user's regional settings.
+  void aTipListIsSavedIntoAnAppFolderOfAnyNameWithTheUsersSeparator() {
+    const std::filesystem::path folder =
+        folder_->Path() / std::filesystem::path(u8"Jürgen Straße 5 €");
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(folder_->Path() / "Samstag.txt", folder / "Samstag.txt");
+    platform_->app_folder = FromFilePath(folder);
+    platform_->decimal_separator = QStringLiteral(".");
+    FakeMainContext main(*platform_);
+    QVERIFY(main.Load("Samstag"));
+    frmNormal w(main);
+    w.show();
+    QCOMPARE(w.fraTippliste->lblZaehler->text(), QStringLiteral("0 Tipps - 0.00 €"));
+    Click(w.cmdGenerieren);
+    Click(w.cmdEinfuegen);
+    QCOMPARE(w.fraTippliste->lblZaehler->text(), QStringLiteral("1 Tipps - 0.75  €"));
+    w.fraTippliste->txtDatei->setText(QStringLiteral("Liste für Jürgen.txt"));
+    Click(w.fraTippliste->cmdSpeichern);
+    QVERIFY(platform_->events.empty());
+    const std::string file = testing::TempFolder::Read(
+        folder / "Text" / std::filesystem::path(u8"Liste für Jürgen.txt"));
+    QVERIFY(file.find("Tippanzahl = 1 / Einsatz = 0.75 Euro") != std::string::npos);
+    Click(w.fraTippliste->cmdAnzeigen);
+    QCOMPARE(platform_->events.back().text,
+             FromFilePath(folder) + QStringLiteral("/Text/Liste für Jürgen.txt"));
+  }
+
   void normalGridAllowsSixMarksAndSwitchesItsButtons() {
     frmNormal w(*main_);
     w.show();
