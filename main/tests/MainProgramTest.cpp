@@ -39,10 +39,9 @@ std::string SaturdayFile() {
 
 }  // namespace
 
-class MainProgramTest : public QObject {
+class MainProgramTest : public QObject, protected AppFolderFixture {
   Q_OBJECT
 
-  std::unique_ptr<TestAppFolder> app_;
   std::unique_ptr<ProgramTables> tables_;
   std::unique_ptr<frmHaupt> main_;
 
@@ -50,11 +49,11 @@ class MainProgramTest : public QObject {
   void initTestCase() { SetUpApplication(*qApp); }
 
   void init() {
-    app_ = std::make_unique<TestAppFolder>();
-    app_->folder.Write("Samstag.txt", SaturdayFile());
-    app_->folder.Write("Mittwoch.txt", "07.01.2004  07 08 09 10 11 12 / 13");
+    MakeAppFolder();
+    folder_->Write("Samstag.txt", SaturdayFile());
+    folder_->Write("Mittwoch.txt", "07.01.2004  07 08 09 10 11 12 / 13");
     tables_ = std::make_unique<ProgramTables>();
-    main_ = std::make_unique<frmHaupt>(app_->platform, *tables_);
+    main_ = std::make_unique<frmHaupt>(*platform_, *tables_);
     WindowOpeners& openers = main_->Openers();
     RegisterDrawWindows(openers);
     RegisterTipWindows(openers);
@@ -66,7 +65,7 @@ class MainProgramTest : public QObject {
 
   void cleanup() {
     main_.reset();
-    app_.reset();
+    folder_.reset();
   }
 
   void theTipMenuComputesFirstAndOpensEachWindowModally_data() {

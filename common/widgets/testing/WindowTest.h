@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 #include "common/NumberSet.h"
 #include "common/testing/TempFolder.h"
@@ -84,12 +85,18 @@ inline void WhileModal(const std::function<void()>& action,
   action();
 }
 
-// A temporary AppFolder and the recording platform that points at it.
-struct TestAppFolder {
-  TestAppFolder() { platform.app_folder = FromFilePath(folder.Path()); }
+// The AppFolder of a window test: a fresh temporary folder and the recording platform pointing at
+// it, made anew by each test's init().
+class AppFolderFixture {
+ protected:
+  void MakeAppFolder() {
+    folder_ = std::make_unique<TempFolder>();
+    platform_ = std::make_unique<RecordingPlatform>();
+    platform_->app_folder = FromFilePath(folder_->Path());
+  }
 
-  TempFolder folder;
-  RecordingPlatform platform;
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<RecordingPlatform> platform_;
 };
 
 }  // namespace zalvero::testing

@@ -66,11 +66,9 @@ const QStringList kTipProfile = {"3:3",     "1:5",     "2:4",     "143",
 
 }  // namespace
 
-class CheckWindowsTest : public QObject {
+class CheckWindowsTest : public QObject, protected AppFolderFixture {
   Q_OBJECT
 
-  std::unique_ptr<testing::TempFolder> folder_;
-  std::unique_ptr<RecordingPlatform> platform_;
   std::unique_ptr<FakeMainContext> main_;
 
   std::string ReadText(const std::string& name) const {
@@ -81,11 +79,9 @@ class CheckWindowsTest : public QObject {
   void initTestCase() { SetUpApplication(*qApp); }
 
   void init() {
-    folder_ = std::make_unique<testing::TempFolder>();
+    MakeAppFolder();
     folder_->Write("Samstag.txt", DrawFile());
     folder_->Write("Mittwoch.txt", kDraws[0]);
-    platform_ = std::make_unique<RecordingPlatform>();
-    platform_->app_folder = QString::fromStdString(folder_->Path().string());
     main_ = std::make_unique<FakeMainContext>(*platform_);
     RegisterCheckWindows(main_->Openers());
     QVERIFY(main_->Load("Samstag"));

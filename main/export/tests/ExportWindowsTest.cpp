@@ -15,6 +15,7 @@
 #include "common/testing/TempFolder.h"
 #include "common/widgets/Application.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "common/widgets/testing/WindowTest.h"
 #include "main/context/testing/FakeMainContext.h"
 #include "main/export/ExportWindows.h"
 #include "main/export/frmCsvSave.h"
@@ -22,6 +23,8 @@
 
 namespace zalvero {
 namespace {
+
+using namespace zalvero::testing;
 
 using Kind = RecordingPlatform::Kind;
 using testing::TempFolder;
@@ -57,12 +60,10 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 
 }  // namespace
 
-class ExportWindowsTest : public QObject {
+class ExportWindowsTest : public QObject, protected AppFolderFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<RecordingPlatform> platform_;
   std::unique_ptr<FakeMainContext> main_;
 
   // The main window over the fixture, with a computed range and a statistic selected.
@@ -78,11 +79,9 @@ class ExportWindowsTest : public QObject {
  private slots:
   void initTestCase() { SetUpApplication(*qApp); }
   void init() {
-    folder_ = std::make_unique<TempFolder>();
+    MakeAppFolder();
     folder_->Write("Samstag.txt", SaturdayFile());
     folder_->Write("Mittwoch.txt", kWednesday);
-    platform_ = std::make_unique<RecordingPlatform>();
-    platform_->app_folder = QString::fromStdString(folder_->Path().string());
   }
   void cleanup() {
     main_.reset();

@@ -45,12 +45,10 @@ void OnNextModal(const std::function<void(QWidget*)>& act) {
 
 }  // namespace
 
-class DrawWindowsTest : public QObject {
+class DrawWindowsTest : public QObject, protected AppFolderFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<RecordingPlatform> platform_;
   std::unique_ptr<ProgramTables> tables_;
   std::unique_ptr<frmHaupt> main_;
 
@@ -74,11 +72,9 @@ class DrawWindowsTest : public QObject {
  private slots:
   void initTestCase() { SetUpApplication(*qApp); }
   void init() {
-    folder_ = std::make_unique<TempFolder>();
+    MakeAppFolder();
     folder_->Write("Samstag.txt", kSaturday);
     folder_->Write("Mittwoch.txt", kWednesday);
-    platform_ = std::make_unique<RecordingPlatform>();
-    platform_->app_folder = QString::fromStdString(folder_->Path().string());
     tables_ = std::make_unique<ProgramTables>();
   }
   void cleanup() {

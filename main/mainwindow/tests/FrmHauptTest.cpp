@@ -30,12 +30,10 @@ QString Plain(QString menu_text) { return menu_text.remove('&'); }
 
 }  // namespace
 
-class FrmHauptTest : public QObject {
+class FrmHauptTest : public QObject, protected AppFolderFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::TempFolder> folder_;
-  std::unique_ptr<RecordingPlatform> platform_;
   std::unique_ptr<ProgramTables> tables_;
   std::unique_ptr<frmHaupt> window_;
 
@@ -48,11 +46,9 @@ class FrmHauptTest : public QObject {
 
  private slots:
   void init() {
-    folder_ = std::make_unique<testing::TempFolder>();
+    MakeAppFolder();
     folder_->Write("Samstag.txt", kSaturday);
     folder_->Write("Mittwoch.txt", kWednesday);
-    platform_ = std::make_unique<RecordingPlatform>();
-    platform_->app_folder = QString::fromStdString(folder_->Path().string());
     tables_ = std::make_unique<ProgramTables>();
   }
   void cleanup() {

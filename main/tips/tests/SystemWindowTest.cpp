@@ -48,16 +48,12 @@ QString Buttons(const frmSystem& w) {
 
 }  // namespace
 
-class SystemWindowTest : public QObject {
+class SystemWindowTest : public QObject, protected AppFolderFixture {
   Q_OBJECT
 
-  std::unique_ptr<testing::TempFolder> folder_;
-  std::unique_ptr<RecordingPlatform> platform_;
   std::unique_ptr<FakeMainContext> main_;
 
   void OpenMain() {
-    platform_ = std::make_unique<RecordingPlatform>();
-    platform_->app_folder = QString::fromStdString(folder_->Path().string());
     main_ = std::make_unique<FakeMainContext>(*platform_);
     QVERIFY(main_->Load("Samstag"));
     main_->owner.show();
@@ -67,7 +63,7 @@ class SystemWindowTest : public QObject {
   void initTestCase() { SetUpApplication(*qApp); }
 
   void init() {
-    folder_ = std::make_unique<testing::TempFolder>();
+    MakeAppFolder();
     folder_->Write("Samstag.txt", kSaturday);
     folder_->Write("System/b.txt", kTen);
     folder_->Write("System/A.txt", kSeven);
@@ -274,7 +270,7 @@ class SystemWindowTest : public QObject {
 
   void theShippedSystemsBuildTheirRows() {
     main_.reset();
-    folder_ = std::make_unique<testing::TempFolder>();
+    MakeAppFolder();
     folder_->Write("Samstag.txt", kSaturday);
     std::filesystem::copy(std::filesystem::path(ZALVERO_SHIPPED_DATA) / "System",
                           folder_->Path() / "System", std::filesystem::copy_options::recursive);

@@ -62,11 +62,9 @@ QString Buttons(const TipWindow& w) {
 
 }  // namespace
 
-class TipWindowsTest : public QObject {
+class TipWindowsTest : public QObject, protected AppFolderFixture {
   Q_OBJECT
 
-  std::unique_ptr<testing::TempFolder> folder_;
-  std::unique_ptr<RecordingPlatform> platform_;
   std::unique_ptr<FakeMainContext> main_;
 
   QString TextFolder() const { return platform_->app_folder + "/Text"; }
@@ -89,11 +87,9 @@ class TipWindowsTest : public QObject {
   void initTestCase() { SetUpApplication(*qApp); }
 
   void init() {
-    folder_ = std::make_unique<testing::TempFolder>();
+    MakeAppFolder();
     folder_->Write("Samstag.txt", kSaturday);
     folder_->Write("Mittwoch.txt", kWednesday);
-    platform_ = std::make_unique<RecordingPlatform>();
-    platform_->app_folder = QString::fromStdString(folder_->Path().string());
     main_ = std::make_unique<FakeMainContext>(*platform_);
     QVERIFY(main_->Load("Samstag"));
     main_->owner.show();
