@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(Sum(run.counters) == run.hits.size());
   for (const CheckHit& hit : run.hits) FUZZ_CHECK(hit.draw >= 0 && hit.draw <= last);
   FUZZ_CHECK(HitEntries(lines, run).size() == std::max<std::size_t>(run.hits.size(), 1));
-  FUZZ_CHECK(!TotalLines(run, kSingleCheckPattern).empty());
+  FUZZ_CHECK(!TotalLines(run.counters, kSingleCheckPattern, {1, false}).empty());
 
   // The tools' hit check: every line's first 17 characters as a tip against the newest draw.
   if (!lines.empty()) {
@@ -48,11 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(checked.hits.size() == std::max<std::uint64_t>(Sum(checked.counters), 1));
   }
 
-  std::vector<ToolDraw> draws;
+  std::vector<PreparedDraw> draws;
   std::uint64_t pairs = 0;
   std::uint64_t triples = 0;
   for (const std::string& line : lines) {
-    draws.push_back(PrepareToolDraw(line));
+    draws.push_back(PrepareDraw(line));
     const std::uint64_t k = static_cast<std::uint64_t>(draws.back().numbers.Count());
     FUZZ_CHECK(k <= 6);
     pairs += k * (k - 1) / 2;

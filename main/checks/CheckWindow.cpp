@@ -170,7 +170,7 @@ void CheckWindow::Analyse() {
                           marks, LowestMatches());
 
   lstGesamt->clear();
-  for (const std::string& line : TotalLines(run, Pattern()))
+  for (const std::string& line : TotalLines(run.counters, Pattern(), {LowestMatches(), false}))
     lstGesamt->addItem(QString::fromStdString(line));
   lstGesamt->setCurrentRow(lstGesamt->count() - 1);
   hits_->Show(std::move(run));
