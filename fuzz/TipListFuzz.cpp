@@ -12,9 +12,9 @@
 #include "common/NumberSet.h"
 #include "common/TextFile.h"
 #include "common/Tip.h"
+#include "common/TipListFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "toolkit/ToolAnalysis.h"
-#include "toolkit/ToolTipListFile.h"
 #include "tools/filter/TipFilters.h"
 
 using namespace zalvero;
