@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "common/Draw.h"
-#include "toolkit/ToolTipListFile.h"
+#include "common/TipListFile.h"
 
 namespace zalvero {
 namespace {

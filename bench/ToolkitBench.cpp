@@ -64,9 +64,9 @@ BENCHMARK(BM_Baseline_MatchingLoop)->Unit(benchmark::kMicrosecond);
 void BM_AnalyseTips(benchmark::State& state) {
   GuaranteeWindow host;
   const std::vector<NumberSet> tips = TipSets(host.window->lstTippliste);
-  std::vector<ToolDraw> draws;
+  std::vector<PreparedDraw> draws;
   const auto lines = ReadDrawFile(kSaturday);
-  for (const auto& line : *lines) draws.push_back(PrepareToolDraw(line));
+  for (const auto& line : *lines) draws.push_back(PrepareDraw(line));
   for (auto _ : state)
     benchmark::DoNotOptimize(
         AnalyseTips(draws, 0, static_cast<int>(draws.size()) - 1, tips, [](int) {}));

@@ -1,9 +1,19 @@
 #include "common/HitRules.h"
 
+#include <algorithm>
+
 namespace zalvero {
 
+PreparedDraw PrepareDraw(const Draw& draw) { return PrepareDraw(draw.Numbers(), draw.bonus); }
+
+PreparedDraw PrepareDraw(NumberSet numbers, int bonus) {
+  PreparedDraw draw{numbers, {}};
+  draw.bonus.Add(bonus);
+  return draw;
+}
+
 HitClass EvaluateHit(NumberSet played, const Draw& draw) {
-  return HitClass{(played & draw.Numbers()).Count(), played.Contains(draw.bonus)};
+  return EvaluateHit(played, PrepareDraw(draw));
 }
 
 std::string HitText(HitClass hit) {
@@ -25,6 +35,17 @@ std::string FormatCount(std::uint64_t count, std::string_view pattern) {
 
 std::string TotalLine(std::uint64_t count, std::string_view pattern, HitClass hit) {
   return FormatCount(count, pattern) + TotalText(hit);
+}
+
+std::vector<std::string> TotalLines(const ClassCounters& counters, std::string_view pattern,
+                                    HitClass lowest) {
+  std::vector<std::string> lines;
+  for (int index = std::max(ClassIndex(lowest), 1); index <= kClassCount; ++index) {
+    const std::uint64_t count = counters[static_cast<std::size_t>(index - 1)];
+    if (count > 0) lines.push_back(TotalLine(count, pattern, ClassAt(index)));
+  }
+  if (lines.empty()) lines.emplace_back(kNoHits);
+  return lines;
 }
 
 namespace {

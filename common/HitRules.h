@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/Draw.h"
+#include "common/Fields.h"
 #include "common/NumberSet.h"
 
 namespace zalvero {
@@ -21,6 +23,28 @@ struct HitClass {
 inline constexpr int kClassCount = 12;
 inline constexpr const char* kNoHits = "keine Treffer";
 
+// A draw ready for matching: a comparison costs two ANDs and a population count.
+struct PreparedDraw {
+  NumberSet numbers;
+  NumberSet bonus;  // empty when the bonus field holds no number (the draws before 1956)
+};
+
+// Read straight from a DrawLine, without a Draw record and its date string: the checks compare the
+// whole history on every click. Inline for the same reason.
+inline PreparedDraw PrepareDraw(std::string_view draw_line) {
+  PreparedDraw draw;
+  for (int position : kDrawNumberPositions) draw.numbers.Add(ReadField(draw_line, position));
+  draw.bonus.Add(ReadField(draw_line, kDrawBonusPosition));
+  return draw;
+}
+PreparedDraw PrepareDraw(const Draw& draw);
+// A draw as marked on a grid; a bonus outside 1..49 is none.
+PreparedDraw PrepareDraw(NumberSet numbers, int bonus);
+
+// The hit rule of the whole suite. Inline, as every check runs it for each draw and tip.
+inline HitClass EvaluateHit(NumberSet played, const PreparedDraw& draw) {
+  return HitClass{(played & draw.numbers).Count(), !(played & draw.bonus).Empty()};
+}
 HitClass EvaluateHit(NumberSet played, const Draw& draw);
 
 // "3er", "3er + Zz"; only for at least one match.
@@ -30,6 +54,13 @@ std::string HitText(HitClass hit);
 constexpr int ClassIndex(HitClass hit) { return 2 * hit.matches - (hit.bonus ? 0 : 1); }
 constexpr HitClass ClassAt(int index) { return HitClass{(index + 1) / 2, index % 2 == 0}; }
 
+// One counter per class, at ClassIndex − 1. 64 bits, so that no list or range can make a count
+// wrap.
+using ClassCounters = std::array<std::uint64_t, kClassCount>;
+inline void CountHit(ClassCounters& counters, HitClass hit) {
+  ++counters[static_cast<std::size_t>(ClassIndex(hit) - 1)];
+}
+
 // " mal 3er + Zz" and so on, for the totals lists.
 std::string TotalText(HitClass hit);
 
@@ -37,6 +68,11 @@ std::string TotalText(HitClass hit);
 // class's total text: "012 mal 3er".
 std::string FormatCount(std::uint64_t count, std::string_view pattern);
 std::string TotalLine(std::uint64_t count, std::string_view pattern, HitClass hit);
+
+// A totals list: from `lowest` on, every class counted at least once, in class order, as a
+// TotalLine with the pattern; "keine Treffer" alone when there is none.
+std::vector<std::string> TotalLines(const ClassCounters& counters, std::string_view pattern,
+                                    HitClass lowest);
 
 // Low 1–24, even, external = the border of the 7 × 7 grid.
 constexpr bool IsLow(int n) { return n >= 1 && n <= 24; }

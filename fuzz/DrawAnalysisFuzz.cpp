@@ -1,6 +1,8 @@
 // What the programs compute from the draws of a hostile draw file: the main program's single check,
-// and the tools' hit check and pair and triple counts. Nothing may index out of bounds, every hit
-// is counted once, and each draw counts under all pairs and triples of its distinct numbers.
+// and the tools' hit check, analysis and pair and triple counts. Nothing may index out of bounds,
+// every hit listed is the hit rule's answer and every hit the rule finds is listed, the counters
+// count exactly the listed hits, and each draw counts under all pairs and triples of its distinct
+// numbers.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,11 +12,13 @@
 #include <vector>
 
 #include "common/Draw.h"
+#include "common/HitRules.h"
 #include "common/NumberSet.h"
 #include "common/TextFile.h"
 #include "common/Tip.h"
 #include "fuzz/FuzzSupport.h"
 #include "main/checks/CheckAnalysis.h"
+#include "toolkit/ToolAnalysis.h"
 #include "tools/combinations/CombinationCounts.h"
 #include "tools/hitcheck/HitCheck.h"
 
@@ -34,10 +38,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The single check of a fixed tip, from the lowest class on.
   const NumberSet played = ReadTipLine("03 12 13 16 23 41").Numbers();
   const CheckRun run = RunCheck(lines, 0, last, played, 1);
-  FUZZ_CHECK(Sum(run.counters) == run.hits.size());
-  for (const CheckHit& hit : run.hits) FUZZ_CHECK(hit.draw >= 0 && hit.draw <= last);
+  ClassCounters listed{};
+  std::size_t next = 0;
+  for (int i = 0; i <= last; ++i) {
+    const HitClass hit = EvaluateHit(played, ReadDrawLine(lines[static_cast<std::size_t>(i)]));
+    if (hit.matches < 1) continue;
+    FUZZ_CHECK(next < run.hits.size() && run.hits[next] == (CheckHit{i, hit}));
+    ++next;
+    CountHit(listed, hit);
+  }
+  FUZZ_CHECK(next == run.hits.size());
+  FUZZ_CHECK(run.counters == listed);
   FUZZ_CHECK(HitEntries(lines, run).size() == std::max<std::size_t>(run.hits.size(), 1));
-  FUZZ_CHECK(!TotalLines(run, kSingleCheckPattern).empty());
+  FUZZ_CHECK(!TotalLines(run.counters, kSingleCheckPattern, {1, false}).empty());
 
   // The tools' hit check: every line's first 17 characters as a tip against the newest draw.
   if (!lines.empty()) {
@@ -45,20 +58,56 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!marks.marks.Contains(marks.bonus));
     FUZZ_CHECK(marks.bonus == 0 || NumberSet::IsNumber(marks.bonus));
     const HitCheckResult checked = CheckTips(lines, marks.marks, marks.bonus, 1);
-    FUZZ_CHECK(checked.hits.size() == std::max<std::uint64_t>(Sum(checked.counters), 1));
+    const PreparedDraw drawn = PrepareDraw(marks.marks, marks.bonus);
+    std::vector<std::string> expected;
+    ClassCounters counted{};
+    for (std::size_t p = 0; p < lines.size(); ++p) {
+      const HitClass hit = EvaluateHit(ReadTipLine(lines[p]).Numbers(), drawn);
+      if (hit.matches < 1) continue;
+      expected.push_back(lines[p].substr(0, kTipLineLength) + "  " + HitText(hit) + " (" +
+                         std::to_string(p + 1) + ")");
+      CountHit(counted, hit);
+    }
+    if (expected.empty()) expected.emplace_back(kNoHits);
+    FUZZ_CHECK(checked.hits == expected);
+    FUZZ_CHECK(checked.counters == counted);
   }
 
-  std::vector<ToolDraw> draws;
+  std::vector<PreparedDraw> draws;
   std::uint64_t pairs = 0;
   std::uint64_t triples = 0;
   for (const std::string& line : lines) {
-    draws.push_back(PrepareToolDraw(line));
+    draws.push_back(PrepareDraw(line));
     const std::uint64_t k = static_cast<std::uint64_t>(draws.back().numbers.Count());
     FUZZ_CHECK(k <= 6);
     pairs += k * (k - 1) / 2;
     if (k >= 3) triples += k * (k - 1) * (k - 2) / 6;
   }
   if (draws.empty()) return 0;
+
+  // The tools' analysis: the fixed tip and the first lines read as tips against every draw, each
+  // hit the rule's answer as the tools show it.
+  std::vector<NumberSet> tips = {played};
+  for (std::size_t k = 0; k < std::min<std::size_t>(lines.size(), 16); ++k)
+    tips.push_back(PrepareToolTip(lines[k]));
+  const ToolAnalysisResult analysed = AnalyseTips(draws, 0, last, tips);
+  ClassCounters tool_counted{};
+  std::size_t tool_next = 0;
+  for (int i = 0; i <= last; ++i) {
+    const Draw draw = ReadDrawLine(lines[static_cast<std::size_t>(i)]);
+    for (std::size_t t = 0; t < tips.size(); ++t) {
+      const HitClass hit = ToolClass(EvaluateHit(tips[t], draw));
+      if (hit.matches < kToolLowestMatches) continue;
+      const ToolHit expected{i, static_cast<std::int32_t>(t + 1),
+                             static_cast<std::int8_t>(hit.matches), hit.bonus};
+      FUZZ_CHECK(tool_next < analysed.hits.size() && analysed.hits[tool_next] == expected);
+      ++tool_next;
+      CountHit(tool_counted, hit);
+    }
+  }
+  FUZZ_CHECK(tool_next == analysed.hits.size());
+  FUZZ_CHECK(analysed.counters == tool_counted);
+
   for (const auto kind : {CombinationKind::kPairs, CombinationKind::kTriples}) {
     const CombinationCounts counts = CountCombinations(draws, 0, last, kind);
     FUZZ_CHECK(counts.counts.size() == static_cast<std::size_t>(CombinationCount(kind)));

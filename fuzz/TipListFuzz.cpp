@@ -12,9 +12,9 @@
 #include "common/NumberSet.h"
 #include "common/TextFile.h"
 #include "common/Tip.h"
+#include "common/TipListFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "toolkit/ToolAnalysis.h"
-#include "toolkit/ToolTipListFile.h"
 #include "tools/filter/TipFilters.h"
 
 using namespace zalvero;
@@ -76,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(none_left.empty());
 
   // The analysis of the tools over two fixed draws: one hit entry per counted hit.
-  const ToolDraw draws[] = {PrepareToolDraw("09.10.1955  03 12 13 16 23 41 / 00"),
-                            PrepareToolDraw("04.06.1986  01 02 03 04 05 06 / 07")};
+  const PreparedDraw draws[] = {PrepareDraw("09.10.1955  03 12 13 16 23 41 / 00"),
+                                PrepareDraw("04.06.1986  01 02 03 04 05 06 / 07")};
   const ToolAnalysisResult result = AnalyseTips(draws, 0, 1, played);
   std::uint64_t counted = 0;
   for (std::uint64_t c : result.counters) counted += c;

@@ -3,27 +3,18 @@
 #include <bit>
 #include <cmath>
 
-#include "common/Draw.h"
-#include "common/HitRules.h"
 #include "common/Tip.h"
 
 namespace zalvero {
 
-ToolDraw PrepareToolDraw(std::string_view draw_line) {
-  const Draw draw = ReadDrawLine(draw_line);
-  ToolDraw prepared{draw.Numbers(), {}};
-  prepared.bonus.Add(draw.bonus);
-  return prepared;
-}
-
 NumberSet PrepareToolTip(std::string_view tip_line) { return ReadTipLine(tip_line).Numbers(); }
 
-ToolAnalysisResult AnalyseTips(std::span<const ToolDraw> draws, int first, int last,
+ToolAnalysisResult AnalyseTips(std::span<const PreparedDraw> draws, int first, int last,
                                std::span<const NumberSet> tips,
                                const std::function<void(int)>& after_draw) {
   ToolAnalysisResult result;
   for (int i = first; i <= last; ++i) {
-    const ToolDraw& draw = draws[static_cast<std::size_t>(i)];
+    const PreparedDraw& draw = draws[static_cast<std::size_t>(i)];
     for (std::size_t t = 0; t < tips.size(); ++t) {
       const std::uint64_t common = tips[t].Bits() & draw.numbers.Bits();
       static_assert(kToolLowestMatches == 3);
@@ -32,11 +23,10 @@ ToolAnalysisResult AnalyseTips(std::span<const ToolDraw> draws, int first, int l
       std::uint64_t beyond_two = common & (common - 1);
       beyond_two &= beyond_two - 1;
       if (beyond_two == 0) continue;
-      const int matches = std::popcount(common);
-      const bool bonus = matches < 6 && !(tips[t] & draw.bonus).Empty();
+      const HitClass hit = ToolClass(EvaluateHit(tips[t], draw));
       result.hits.push_back(
-          {i, static_cast<std::int32_t>(t + 1), static_cast<std::int8_t>(matches), bonus});
-      ++result.counters[static_cast<std::size_t>(HitCounterIndex(matches, bonus))];
+          {i, static_cast<std::int32_t>(t + 1), static_cast<std::int8_t>(hit.matches), hit.bonus});
+      CountHit(result.counters, hit);
     }
     if (after_draw) after_draw(i - first);
   }
@@ -61,16 +51,8 @@ std::string HitEntryText(std::string_view draw_line, const ToolHit& hit) {
   return text;
 }
 
-std::vector<std::string> TotalsEntries(const HitCounters& counters) {
-  std::vector<std::string> entries;
-  for (int k = 0; k < kHitCounterCount; ++k) {
-    const std::uint64_t count = counters[static_cast<std::size_t>(k)];
-    if (count == 0) continue;
-    const HitClass hit{kToolLowestMatches + k / 2, k % 2 == 1};
-    entries.push_back(TotalLine(count, kToolTotalsPattern, hit));
-  }
-  if (entries.empty()) entries.emplace_back(kNoHits);
-  return entries;
+std::vector<std::string> TotalsEntries(const ClassCounters& counters) {
+  return TotalLines(counters, kToolTotalsPattern, {kToolLowestMatches, false});
 }
 
 }  // namespace zalvero

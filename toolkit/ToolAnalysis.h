@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -8,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/HitRules.h"
 #include "common/NumberSet.h"
 
 namespace zalvero {
@@ -17,22 +17,10 @@ inline constexpr int kToolLowestMatches = 3;
 // Counts in lstGesamt have five digits at least: "00012 mal 3er".
 inline constexpr const char* kToolTotalsPattern = "00000";
 
-// HitCounters in their order: 3er, 3er + Zz, 4er, 4er + Zz, 5er, 5er + Zz, 6er. 64 bits, so that no
-// tip list and range, however long, can make a count wrap.
-inline constexpr int kHitCounterCount = 7;
-using HitCounters = std::array<std::uint64_t, kHitCounterCount>;
-
-// Six matches always count as 6er: six numbers that hold all six drawn ones cannot hold the bonus.
-constexpr int HitCounterIndex(int matches, bool bonus) {
-  return matches >= 6 ? kHitCounterCount - 1 : 2 * (matches - kToolLowestMatches) + (bonus ? 1 : 0);
-}
-
-// A draw ready for matching: a tip costs one AND and one population count.
-struct ToolDraw {
-  NumberSet numbers;
-  NumberSet bonus;  // empty when the bonus field reads as no number (the draws before 1956)
-};
-ToolDraw PrepareToolDraw(std::string_view draw_line);
+// The tools show six matches as "6er" alone. A TipLine holds at most six numbers, so a tip that
+// matches all six drawn ones holds the bonus only when a damaged line names it among the six; the
+// tools have always shown that as a plain 6er, and the rule's answer is projected so.
+constexpr HitClass ToolClass(HitClass hit) { return {hit.matches, hit.bonus && hit.matches < 6}; }
 
 // The numbers of a TipLine. A number written twice on one row is played once, so it matches once.
 NumberSet PrepareToolTip(std::string_view tip_line);
@@ -43,19 +31,19 @@ struct ToolHit {
   std::int32_t draw = 0;        // index into the draw list
   std::int32_t tip_number = 0;  // 1-based position in the sorted tip list
   std::int8_t matches = 0;
-  bool bonus = false;  // never set for six matches
+  bool bonus = false;  // as ToolClass gives it: never set for six matches
   friend bool operator==(const ToolHit&, const ToolHit&) = default;
 };
 
 struct ToolAnalysisResult {
   std::vector<ToolHit> hits;  // grouped by draw in range order, by tip number within a draw
-  HitCounters counters{};
+  ClassCounters counters{};   // of the ToolClass of every hit
 };
 
 // AnalyseTipList without its window: every draw from `first` to `last` (indexes into `draws`, in
 // order, first <= last) against every tip. `after_draw` gets the offset of each finished draw in
 // the range, for the progress in the caption.
-ToolAnalysisResult AnalyseTips(std::span<const ToolDraw> draws, int first, int last,
+ToolAnalysisResult AnalyseTips(std::span<const PreparedDraw> draws, int first, int last,
                                std::span<const NumberSet> tips,
                                const std::function<void(int offset)>& after_draw = {});
 
@@ -69,7 +57,7 @@ std::string ProgressCaption(int percent);
 // file.
 std::string HitEntryText(std::string_view draw_line, const ToolHit& hit);
 
-// lstGesamt: every counter above 0 in counter order, "00012 mal 3er"; or "keine Treffer" alone.
-std::vector<std::string> TotalsEntries(const HitCounters& counters);
+// lstGesamt: TotalLines from the 3er on, "00012 mal 3er"; or "keine Treffer" alone.
+std::vector<std::string> TotalsEntries(const ClassCounters& counters);
 
 }  // namespace zalvero

@@ -59,6 +59,65 @@ TEST(HitRulesTest, TotalLinesPadToThePatternButNeverCut) {
   EXPECT_EQ(TotalLine(5'000'000'000ULL, "000", {1, false}), "5000000000 mal 1er");
 }
 
+TEST(HitRulesTest, ADrawLineIsPreparedAsItsDrawRecord) {
+  const char* lines[] = {
+      "05.01.2002  01 02 03 04 05 06 / 07",
+      "09.10.1955  03 12 13 16 23 41 / 00",
+      "09.10.1955  03 12 13 16 23 41 /   ",
+      "05.01.2002  xx 02 03 04 99 06 / 50",
+      "05.01.2002  01 02 03",
+      "15.03.2008  03 12 25 31 40 44 / 44",
+  };
+  for (const char* line : lines) {
+    const PreparedDraw prepared = PrepareDraw(line);
+    const PreparedDraw expected = PrepareDraw(ReadDrawLine(line));
+    EXPECT_EQ(prepared.numbers, expected.numbers) << line;
+    EXPECT_EQ(prepared.bonus, expected.bonus) << line;
+    EXPECT_LE(prepared.bonus.Count(), 1) << line;
+  }
+}
+
+TEST(HitRulesTest, TotalLinesFromTheLowestClassOn) {
+  ClassCounters counters{};
+  counters[ClassIndex({2, true}) - 1] = 4;
+  counters[ClassIndex({3, false}) - 1] = 12;
+  counters[ClassIndex({6, true}) - 1] = 1;
+  const struct {
+    const char* name;
+    ClassCounters counters;
+    const char* pattern;
+    HitClass lowest;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"all classes",
+       counters,
+       "000",
+       {1, false},
+       {"004 mal 2er + Zz", "012 mal 3er", "001 mal 6er + Zz"}},
+      {"below the lowest class left out",
+       counters,
+       "00000",
+       {3, false},
+       {"00012 mal 3er", "00001 mal 6er + Zz"}},
+      {"a lowest + Zz class leaves out its plain class",
+       counters,
+       "0",
+       {3, true},
+       {"1 mal 6er + Zz"}},
+      {"nothing counted", {}, "0000", {1, false}, {"keine Treffer"}},
+      {"a lowest below 1er starts at 1er",
+       counters,
+       "0",
+       {0, false},
+       {"4 mal 2er + Zz", "12 mal 3er", "1 mal 6er + Zz"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TotalLines(c.counters, c.pattern, c.lowest), c.lines) << c.name;
+  ClassCounters only_low{};
+  only_low[ClassIndex({2, false}) - 1] = 3;
+  EXPECT_EQ(TotalLines(only_low, "000", {3, false}), std::vector<std::string>{"keine Treffer"});
+}
+
 TEST(HitRulesTest, ExternalNumbersAreTheBorderOfTheGrid) {
   const NumberSet external =
       Set({1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 21, 22, 28, 29, 35, 36, 42, 43, 44, 45, 46, 47, 48, 49});

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +22,10 @@ struct CheckHit {
   friend bool operator==(const CheckHit&, const CheckHit&) = default;
 };
 
-// One run of a check over a range. The counters are wide enough that no count can ever wrap.
+// One run of a check over a range.
 struct CheckRun {
   std::vector<CheckHit> hits;
-  std::array<std::uint64_t, kClassCount> counters{};  // in class order, ClassIndex − 1
+  ClassCounters counters{};
 
   bool Empty() const { return hits.empty(); }
 };
@@ -37,10 +35,6 @@ struct CheckRun {
 // matches. Indexes outside the list are left out, so an empty draw list gives an empty run.
 CheckRun RunCheck(const std::vector<std::string>& draw_lines, int first, int last, NumberSet played,
                   int lowest_matches);
-
-// The totals list: the counters above 0 in class order, formatted with the pattern; "keine
-// Treffer" when there are none.
-std::vector<std::string> TotalLines(const CheckRun& run, std::string_view pattern);
 
 // An entry of the hits list as UTF-8: the whole draw line (Windows-1252), two blanks and the
 // class text.

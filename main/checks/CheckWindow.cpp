@@ -166,7 +166,8 @@ void CheckWindow::Analyse() {
                           marks, LowestMatches());
 
   lstGesamt->clear();
-  for (const std::string& line : TotalLines(run, options_.totals_pattern))
+  for (const std::string& line :
+       TotalLines(run.counters, options_.totals_pattern, {LowestMatches(), false}))
     lstGesamt->addItem(QString::fromStdString(line));
   lstGesamt->setCurrentRow(lstGesamt->count() - 1);
   hits_->Show(std::move(run));

@@ -7,6 +7,7 @@
 
 #include "common/FileNames.h"
 #include "common/Money.h"
+#include "common/Windows1252.h"
 #include "common/widgets/SaveFile.h"
 #include "main/tips/CheckHandOver.h"
 #include "main/tips/TipListFile.h"
@@ -197,12 +198,15 @@ std::vector<std::string> TipListFrame::Tips() const {
 
 void TipListFrame::SaveTipList(const char* heading, const TipOptions& options) {
   Platform& platform = main_.GetPlatform();
-  const std::vector<std::string> lines =
-      TipListLines(heading, platform.Today(), main_.DrawFileName().toStdString(), Tips(), options,
-                   main_.GetPlatform().DecimalSeparator().toStdString());
+  // The list shows UTF-8; the file holds Windows-1252.
+  std::vector<std::string> tips;
+  for (const std::string& tip : Tips()) tips.push_back(EncodeWindows1252(tip));
+  const TipList list = MainProgramTipList(
+      heading, platform.Today(), main_.DrawFileName().toStdString(), std::move(tips), options);
+  const std::string separator = platform.DecimalSeparator().toStdString();
   const SaveResult result = SaveTypedFile(
       platform, window(), main_.AppFolderPath(QStringLiteral("Text")), txtDatei->text(),
-      [&lines](const std::filesystem::path& path) { return WriteTipListFile(path, lines); });
+      [&](const std::filesystem::path& path) { return WriteTipList(path, list, separator); });
   if (result == SaveResult::kWritten)
     cmdAnzeigen->setEnabled(true);
   else if (result != SaveResult::kDeclined)

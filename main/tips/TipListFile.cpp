@@ -1,8 +1,5 @@
 #include "main/tips/TipListFile.h"
 
-#include "common/Money.h"
-#include "common/TextFile.h"
-#include "common/Version.h"
 #include "main/data/DrawList.h"
 
 namespace zalvero {
@@ -13,33 +10,16 @@ std::string YesNo(bool value) { return value ? "Ja" : "Nein"; }
 
 }  // namespace
 
-std::vector<std::string> TipListLines(std::string_view heading, Date today,
-                                      std::string_view draw_file,
-                                      const std::vector<std::string>& tips,
-                                      const TipOptions& options,
-                                      std::string_view decimal_separator) {
-  const auto count = static_cast<std::int64_t>(tips.size());
-  std::vector<std::string> lines;
-  lines.reserve(tips.size() + 10);
-  lines.push_back(std::string(heading) + FormatDotted(today));
-  lines.push_back("für " + std::string(draw_file) + "slotto");
-  lines.emplace_back();
-  lines.push_back("Tippanzahl = " + std::to_string(count) + " / Einsatz = " +
-                  FormatAmount(StakeCents(count), "0.00", decimal_separator) + " Euro");
-  lines.emplace_back();
-  lines.insert(lines.end(), tips.begin(), tips.end());
-  lines.emplace_back();
-  lines.push_back(
-      "Favoriten = " + YesNo(options.favourites) + " / Hochquoten = " + YesNo(options.high_quota) +
-      " / Bankzahl = " + (options.bank_number != 0 ? std::to_string(options.bank_number) : "Nein"));
-  lines.emplace_back();
-  lines.push_back(std::string(kProductName) + " " + kVersion + " " + kEdition);
-  lines.push_back(kCopyrightLine);
-  return lines;
+TipList MainProgramTipList(std::string_view heading, Date today, std::string_view draw_file,
+                           std::vector<std::string> tips, const TipOptions& options) {
+  return TipList{std::string(heading) + FormatDotted(today), std::string(draw_file),
+                 std::move(tips), OptionsLine(options), ProductSignature()};
 }
 
-bool WriteTipListFile(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-  return WriteTextFile(path, lines, FinalLineBreak::kWithout);
+std::string OptionsLine(const TipOptions& options) {
+  return "Favoriten = " + YesNo(options.favourites) +
+         " / Hochquoten = " + YesNo(options.high_quota) + " / Bankzahl = " +
+         (options.bank_number != 0 ? std::to_string(options.bank_number) : "Nein");
 }
 
 std::string ProposedNormalName(std::string_view draw_file, Date today) {

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/Date.h"
+#include "common/TipListFile.h"
 #include "main/tips/TipGeneration.h"
 
+// What the main program writes into the suite's tip-list file, and the names it proposes for it.
 namespace zalvero {
 
 // The first line of a tip-list file, before the date.
@@ -15,17 +16,13 @@ inline constexpr const char* kNormalHeading = "Normal-Tippliste vom ";
 inline constexpr const char* kMinimalHeading = "Minimal-Tippliste vom ";
 inline constexpr const char* kSystemHeading = "System-Tippliste vom ";
 
-// The lines of a tip-list file of the main program, UTF-8: heading and date, "für …slotto", count
-// and stake, the tips as they stand in the list, the options, the product and the copyright line.
-// None of the lines around the tips begins with a number, so readers take exactly the tips.
-std::vector<std::string> TipListLines(std::string_view heading, Date today,
-                                      std::string_view draw_file,
-                                      const std::vector<std::string>& tips,
-                                      const TipOptions& options,
-                                      std::string_view decimal_separator);
+// The main program's tip list: heading and date, "für …slotto", the tips (Windows-1252, as the
+// file holds them), the options line and the product as signature.
+TipList MainProgramTipList(std::string_view heading, Date today, std::string_view draw_file,
+                           std::vector<std::string> tips, const TipOptions& options);
 
-// Windows-1252, CR LF, no line break after the last line; false when the file was not written.
-bool WriteTipListFile(const std::filesystem::path& path, const std::vector<std::string>& lines);
+// "Favoriten = Nein / Hochquoten = Ja / Bankzahl = 17"
+std::string OptionsLine(const TipOptions& options);
 
 // The names the tip windows propose: "sa-normaltipp-11-12-2024.txt",
 // "mi-minimaltipp-11-12-2024.txt", "sa-2024-12-11-sys-" + system name + ".txt".

@@ -16,8 +16,8 @@ struct Shown {
 
 Shown Analyse(const std::vector<std::string>& draw_lines, int first, int last,
               const std::vector<std::string>& tip_lines) {
-  std::vector<ToolDraw> draws;
-  for (const auto& line : draw_lines) draws.push_back(PrepareToolDraw(line));
+  std::vector<PreparedDraw> draws;
+  for (const auto& line : draw_lines) draws.push_back(PrepareDraw(line));
   std::vector<NumberSet> tips;
   for (const auto& line : tip_lines) tips.push_back(PrepareToolTip(line));
   const ToolAnalysisResult result = AnalyseTips(draws, first, last, tips);
@@ -135,17 +135,17 @@ TEST(ToolAnalysisTest, ListsAndCountsTheHitsOfEveryTipInEveryDraw) {
 }
 
 TEST(ToolAnalysisTest, ReportsEachFinishedDrawOfTheRange) {
-  const std::vector<ToolDraw> draws(5, PrepareToolDraw(kDrawA));
+  const std::vector<PreparedDraw> draws(5, PrepareDraw(kDrawA));
   std::vector<int> offsets;
   AnalyseTips(draws, 1, 3, {}, [&](int offset) { offsets.push_back(offset); });
   EXPECT_EQ(offsets, (std::vector<int>{0, 1, 2}));
 }
 
 TEST(ToolAnalysisTest, TotalsKeepTheClassOrderAndNeverWrap) {
-  HitCounters counters{};
-  counters[6] = 123456;  // more digits than the pattern
-  counters[0] = 12;
-  counters[3] = 4294967296ULL;  // beyond 16 and 32 bits
+  ClassCounters counters{};
+  counters[ClassIndex({6, false}) - 1] = 123456;  // more digits than the pattern
+  counters[ClassIndex({3, false}) - 1] = 12;
+  counters[ClassIndex({4, true}) - 1] = 4294967296ULL;  // beyond 16 and 32 bits
   EXPECT_EQ(
       TotalsEntries(counters),
       (std::vector<std::string>{"00012 mal 3er", "4294967296 mal 4er + Zz", "123456 mal 6er"}));

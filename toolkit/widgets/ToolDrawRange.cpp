@@ -80,7 +80,7 @@ bool ToolDrawRange::LoadToolDraws(const QString& name) {
   if (lines) {
     lines_ = std::move(*lines);
     draws_.reserve(lines_.size());
-    for (const std::string& line : lines_) draws_.push_back(PrepareToolDraw(line));
+    for (const std::string& line : lines_) draws_.push_back(PrepareDraw(line));
   }
   line_model_->EndReset();
   date_model_->EndReset();

@@ -61,7 +61,7 @@ class ToolDrawRange : public QObject {
 
   // The taken lines as the file holds them (Windows-1252), and the same draws ready for matching.
   const std::vector<std::string>& Lines() const { return lines_; }
-  const std::vector<ToolDraw>& Draws() const { return draws_; }
+  const std::vector<PreparedDraw>& Draws() const { return draws_; }
   // "Samstag" or "Mittwoch": the text of cboDatei.
   QString DrawFileName() const;
 
@@ -76,7 +76,7 @@ class ToolDrawRange : public QObject {
   QWidget* window_;
   DrawRangeControls controls_;
   std::vector<std::string> lines_;
-  std::vector<ToolDraw> draws_;
+  std::vector<PreparedDraw> draws_;
   LinesModel* line_model_;
   LinesModel* date_model_;
   // Set while code selects several entries in a row, so the range reports one change.

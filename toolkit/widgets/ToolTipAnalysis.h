@@ -59,7 +59,7 @@ class ToolTipAnalysis : public QObject {
   // totals into lstGesamt, progress in the caption.
   void AnalyseTipList();
 
-  const HitCounters& Counters() const { return counters_; }
+  const ClassCounters& Counters() const { return counters_; }
 
  private:
   Platform& platform_;
@@ -69,7 +69,7 @@ class ToolTipAnalysis : public QObject {
   QString tool_title_;
   std::vector<std::string> tips_;
   std::vector<NumberSet> prepared_tips_;
-  HitCounters counters_{};
+  ClassCounters counters_{};
   LinesModel* tip_model_;
   ToolHitsModel* hits_model_;
   QStringListModel* totals_model_;

@@ -5,9 +5,8 @@
 #include <QPushButton>
 
 #include "common/FileNames.h"
-#include "common/Windows1252.h"
+#include "common/TipListFile.h"
 #include "common/widgets/Platform.h"
-#include "toolkit/ToolTipListFile.h"
 #include "toolkit/widgets/ToolDrawRange.h"
 #include "toolkit/widgets/ToolPaths.h"
 #include "toolkit/widgets/ToolTipAnalysis.h"
@@ -29,15 +28,15 @@ ToolTipListSaving::ToolTipListSaving(Platform& platform, QWidget* window,
 }
 
 SaveResult ToolTipListSaving::SaveToolTipList(const QString& heading) {
-  ToolTipList list{
-      heading.toStdString(), range_.DrawFileName().toStdString(), {}, tool_title_.toStdString()};
-  list.tips.reserve(analysis_.Tips().size());
-  // The tips are held as their files hold them; the writer takes UTF-8.
-  for (const std::string& tip : analysis_.Tips()) list.tips.push_back(DecodeWindows1252(tip));
+  const TipList list{heading.toStdString(),
+                     range_.DrawFileName().toStdString(),
+                     analysis_.Tips(),
+                     {},
+                     ToolSignature(tool_title_.toStdString())};
   const std::string separator = DecimalSeparator();
   const SaveResult result = SaveTypedFile(
       platform_, window_, TextFolder(platform_), controls_.txtDatei->text(),
-      [&](const std::filesystem::path& path) { return WriteToolTipList(path, list, separator); });
+      [&](const std::filesystem::path& path) { return WriteTipList(path, list, separator); });
   if (result == SaveResult::kWritten) controls_.cmdAnzeigen->setEnabled(true);
   return result;
 }

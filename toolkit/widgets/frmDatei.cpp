@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/TipListFile.h"
 #include "common/widgets/Centering.h"
 #include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
-#include "toolkit/ToolTipListFile.h"
 #include "toolkit/widgets/ToolPaths.h"
 
 namespace zalvero {

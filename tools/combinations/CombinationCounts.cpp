@@ -81,7 +81,7 @@ int EndOfNumber(CombinationKind kind, int x) {
                                          : tables.triple_start_of_x[std::size_t(x + 1)];
 }
 
-CombinationCounts CountCombinations(std::span<const ToolDraw> draws, int first, int last,
+CombinationCounts CountCombinations(std::span<const PreparedDraw> draws, int first, int last,
                                     CombinationKind kind) {
   CombinationCounts result{kind,
                            std::vector<std::uint32_t>(std::size_t(CombinationCount(kind)), 0)};

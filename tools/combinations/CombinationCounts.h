@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/ToolAnalysis.h"
+#include "common/HitRules.h"
 
 namespace zalvero {
 
@@ -35,7 +35,7 @@ struct CombinationCounts {
   CombinationKind kind = CombinationKind::kPairs;
   std::vector<std::uint32_t> counts;
 };
-CombinationCounts CountCombinations(std::span<const ToolDraw> draws, int first, int last,
+CombinationCounts CountCombinations(std::span<const PreparedDraw> draws, int first, int last,
                                     CombinationKind kind);
 
 // The combinations a list shows, in the order of their numbers: all of them, or only those drawn.

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/TipListFile.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
-#include "toolkit/ToolTipListFile.h"
 #include "toolkit/ToolTitle.h"
 #include "toolkit/widgets/ToolControls.h"
 #include "toolkit/widgets/ToolPaths.h"

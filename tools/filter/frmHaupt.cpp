@@ -258,14 +258,11 @@ void frmHaupt::UpdateCounter() {
 }
 
 void frmHaupt::Save() {
-  const Date today = platform_.Today();
-  const std::string title = Title().toStdString();
+  const TipList list = FilterResultTipList(tips_, platform_.Today(), Title().toStdString());
   const std::string separator = DecimalSeparator();
-  const SaveResult result =
-      SaveTypedFile(platform_, this, TextFolder(platform_), txtDatei->text(),
-                    [&](const std::filesystem::path& path) {
-                      return WriteFilterResult(path, tips_, today, title, separator);
-                    });
+  const SaveResult result = SaveTypedFile(
+      platform_, this, TextFolder(platform_), txtDatei->text(),
+      [&](const std::filesystem::path& path) { return WriteTipList(path, list, separator); });
   if (result == SaveResult::kWritten) cmdAnzeigen->setEnabled(true);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,10 +12,6 @@ namespace zalvero {
 
 // Totals of the hit check have four digits at least: "0013 mal 3er".
 inline constexpr const char* kHitCheckTotalsPattern = "0000";
-
-// One counter per class in class order: 1er, 1er + Zz, 2er, …, 6er + Zz. 64 bits, so no list can
-// make a count wrap.
-using ClassCounters = std::array<std::uint64_t, kClassCount>;
 
 struct HitCheckResult {
   // lstErgebnis: "03 12 25 31 40 47  3er + Zz (12)", the tip as its file holds it (Windows-1252).

@@ -76,8 +76,9 @@ const NumberSet kExampleTip = SetOf({3, 11, 17, 25, 38, 49});
 TEST(RunCheck, TotalsInClassOrderAndLastHitLast) {
   const CheckRun run = RunCheck(kDraws, 0, 4, kExampleTip, 3);
   EXPECT_EQ(run.hits, (std::vector<CheckHit>{{0, {4, true}}, {1, {3, false}}, {4, {3, false}}}));
-  EXPECT_EQ(TotalLines(run, "000"), (std::vector<std::string>{"002 mal 3er", "001 mal 4er + Zz"}));
-  EXPECT_EQ(TotalLines(RunCheck(kDraws, 0, 4, kExampleTip, 2), "0000"),
+  EXPECT_EQ(TotalLines(run.counters, "000", {3, false}),
+            (std::vector<std::string>{"002 mal 3er", "001 mal 4er + Zz"}));
+  EXPECT_EQ(TotalLines(RunCheck(kDraws, 0, 4, kExampleTip, 2).counters, "0000", {2, false}),
             (std::vector<std::string>{"0001 mal 2er + Zz", "0002 mal 3er", "0001 mal 4er + Zz"}));
 }
 
@@ -97,15 +98,16 @@ TEST(RunCheck, RangesThatHoldNoDrawFindNothing) {
     EXPECT_EQ(run.hits.size(), c.hits) << c.name;
   }
   const CheckRun none = RunCheck({}, 0, -1, kExampleTip, 1);
-  EXPECT_EQ(TotalLines(none, "000"), std::vector<std::string>{"keine Treffer"});
+  EXPECT_EQ(TotalLines(none.counters, "000", {1, false}),
+            std::vector<std::string>{"keine Treffer"});
   EXPECT_EQ(HitEntries({}, none), std::vector<std::string>{"keine Treffer"});
 }
 
 TEST(RunCheck, CountersDoNotWrap) {
   const std::vector<std::string> lines(10'300, "05.01.2002  01 02 03 10 20 30 / 40");
-  EXPECT_EQ(TotalLines(RunCheck(lines, 0, 299, kTip, 3), "000"),
+  EXPECT_EQ(TotalLines(RunCheck(lines, 0, 299, kTip, 3).counters, "000", {3, false}),
             std::vector<std::string>{"300 mal 3er"});
-  EXPECT_EQ(TotalLines(RunCheck(lines, 0, 10'299, kTip, 3), "0000"),
+  EXPECT_EQ(TotalLines(RunCheck(lines, 0, 10'299, kTip, 3).counters, "0000", {3, false}),
             std::vector<std::string>{"10300 mal 3er"});
 }
 
@@ -113,7 +115,8 @@ TEST(RunCheck, AllNumbersListEveryDrawAsSixWithBonus) {
   const std::vector<std::string> lines = {"05.01.2002  01 02 03 04 05 06 / 07",
                                           "12.01.2002  10 20 30 40 41 49 / 01"};
   const CheckRun run = RunCheck(lines, 0, 1, AllNumbers(), 3);
-  EXPECT_EQ(TotalLines(run, "0000"), std::vector<std::string>{"0002 mal 6er + Zz"});
+  EXPECT_EQ(TotalLines(run.counters, "0000", {3, false}),
+            std::vector<std::string>{"0002 mal 6er + Zz"});
   EXPECT_EQ(HitEntries(lines, run)[1], "12.01.2002  10 20 30 40 41 49 / 01  6er + Zz");
 }
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "common/TextFile.h"
-#include "common/Tip.h"
-#include "common/testing/TempFolder.h"
 #include "main/tips/TipListFile.h"
 
 namespace zalvero {
@@ -10,42 +7,25 @@ namespace {
 
 constexpr Date kDecember11{11, 12, 2024};
 
-TEST(TipListFile, IsWrittenLineForLineInWindows1252WithoutAFinalLineBreak) {
-  testing::TempFolder folder;
+// What the main program hands to the suite's writer; common/tests pins the bytes of such a list.
+TEST(TipListFile, TheMainProgramsListHasDrawFileOptionsAndProduct) {
   const std::vector<std::string> tips = {"03 11 17 25 38 49", "01 02 03 04 05 49",
                                          "03 11 17 25 38 49"};
-  const auto path = folder / "sa-normaltipp-11-12-2024.txt";
-  ASSERT_TRUE(WriteTipListFile(
-      path, TipListLines(kNormalHeading, kDecember11, "Samstag", tips, {false, true, 17}, ",")));
-  EXPECT_EQ(testing::TempFolder::Read(path),
-            "Normal-Tippliste vom 11.12.2024\r\n"
-            "f\xFCr Samstagslotto\r\n"
-            "\r\n"
-            "Tippanzahl = 3 / Einsatz = 2,25 Euro\r\n"
-            "\r\n"
-            "03 11 17 25 38 49\r\n"
-            "01 02 03 04 05 49\r\n"
-            "03 11 17 25 38 49\r\n"
-            "\r\n"
-            "Favoriten = Nein / Hochquoten = Ja / Bankzahl = 17\r\n"
-            "\r\n"
-            "Zalvero 7.70 Kestrum\r\n"
-            "\xA9 2026 Zalvero-Entwicklung");
-}
-
-TEST(TipListFile, ReadBackByTheTipLineTestYieldsExactlyTheTipsInOrder) {
-  testing::TempFolder folder;
-  const std::vector<std::string> tips = {"07 08 09 10 11 12", "01 02 03 04 05 06",
-                                         "07 08 09 10 11 12", "44 45 46 47 48 49"};
-  const auto path = folder / "x.txt";
-  ASSERT_TRUE(WriteTipListFile(
-      path, TipListLines(kMinimalHeading, {1, 1, 2030}, "Mittwoch", tips, {true, false, 0}, ",")));
-  const std::optional<std::vector<std::string>> lines = ReadLines(path);
-  ASSERT_TRUE(lines);
-  std::vector<std::string> read;
-  for (const std::string& line : *lines)
-    if (IsTipLine(line)) read.push_back(line.substr(0, kTipLineLength));
-  EXPECT_EQ(read, tips);
+  const struct {
+    const char* name;
+    TipList list;
+    TipList expected;
+  } cases[] = {
+      {"normal tips",
+       MainProgramTipList(kNormalHeading, kDecember11, "Samstag", tips, {false, true, 17}),
+       {"Normal-Tippliste vom 11.12.2024", "Samstag", tips,
+        "Favoriten = Nein / Hochquoten = Ja / Bankzahl = 17", "Zalvero 7.70 Kestrum"}},
+      {"minimal tips without a bank number",
+       MainProgramTipList(kMinimalHeading, {1, 1, 2030}, "Mittwoch", tips, {true, false, 0}),
+       {"Minimal-Tippliste vom 01.01.2030", "Mittwoch", tips,
+        "Favoriten = Ja / Hochquoten = Nein / Bankzahl = Nein", "Zalvero 7.70 Kestrum"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.list, c.expected) << c.name;
 }
 
 TEST(TipListFile, CountOptionsAndSeparatorLines) {
@@ -84,9 +64,10 @@ TEST(TipListFile, CountOptionsAndSeparatorLines) {
        "Favoriten = Ja / Hochquoten = Ja / Bankzahl = 49"},
   };
   for (const Case& c : cases) {
-    const std::vector<std::string> lines =
-        TipListLines(kSystemHeading, kDecember11, "Mittwoch",
-                     std::vector<std::string>(c.tips, "01 02 03 04 05 06"), c.options, c.separator);
+    const std::vector<std::string> lines = TipListLines(
+        MainProgramTipList(kSystemHeading, kDecember11, "Mittwoch",
+                           std::vector<std::string>(c.tips, "01 02 03 04 05 06"), c.options),
+        c.separator);
     ASSERT_EQ(lines.size(), c.tips + 10) << c.name;
     EXPECT_EQ(lines[0], "System-Tippliste vom 11.12.2024") << c.name;
     EXPECT_EQ(lines[1], "für Mittwochslotto") << c.name;

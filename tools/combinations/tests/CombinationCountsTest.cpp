@@ -11,9 +11,9 @@
 namespace zalvero {
 namespace {
 
-std::vector<ToolDraw> Draws(const std::vector<std::string>& lines) {
-  std::vector<ToolDraw> draws;
-  for (const std::string& line : lines) draws.push_back(PrepareToolDraw(line));
+std::vector<PreparedDraw> Draws(const std::vector<std::string>& lines) {
+  std::vector<PreparedDraw> draws;
+  for (const std::string& line : lines) draws.push_back(PrepareDraw(line));
   return draws;
 }
 
@@ -75,14 +75,14 @@ TEST(CombinationCountsTest, DrawsCountUnderTheirDistinctNumbersInAscendingOrder)
        {"001 mal 01 / 02", "001 mal 01 / 03", "001 mal 02 / 03"}},
   };
   for (const auto& c : cases) {
-    const std::vector<ToolDraw> draws = Draws(c.lines);
+    const std::vector<PreparedDraw> draws = Draws(c.lines);
     const CombinationCounts counts = CountCombinations(draws, 0, int(draws.size()) - 1, c.kind);
     EXPECT_EQ(Entries(counts, ShownCombinations(counts, true)), c.drawn) << c.name;
   }
 }
 
 TEST(CombinationCountsTest, OnlyTheRangeCounts) {
-  const std::vector<ToolDraw> draws =
+  const std::vector<PreparedDraw> draws =
       Draws({"05.01.2002  01 02 03 04 05 06 / 07", "12.01.2002  01 02 10 20 30 40 / 08",
              "19.01.2002  01 02 11 21 31 41 / 09"});
   const CombinationCounts counts = CountCombinations(draws, 1, 2, CombinationKind::kPairs);
@@ -95,7 +95,7 @@ TEST(CombinationCountsTest, OnlyTheRangeCounts) {
 TEST(CombinationCountsTest, RealHistoryMatchesAPlainCount) {
   const auto lines = ReadDrawFile(std::string(ZALVERO_SHIPPED_DATA) + "/Samstag.txt");
   ASSERT_TRUE(lines.has_value());
-  const std::vector<ToolDraw> draws = Draws(*lines);
+  const std::vector<PreparedDraw> draws = Draws(*lines);
   std::map<std::vector<int>, std::uint32_t> pairs;
   std::map<std::vector<int>, std::uint32_t> triples;
   for (const std::string& line : *lines) {
@@ -123,7 +123,7 @@ TEST(CombinationCountsTest, RealHistoryMatchesAPlainCount) {
 }
 
 TEST(CombinationCountsTest, ListsShowAllOrOnlyTheDrawnInNumberOrderAndByCount) {
-  const std::vector<ToolDraw> draws =
+  const std::vector<PreparedDraw> draws =
       Draws({"05.01.2002  01 02 03 04 05 06 / 07", "12.01.2002  01 02 03 10 11 12 / 08"});
   const struct {
     const char* name;

@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "common/TipListFile.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/testing/RecordingPlatform.h"
-#include "toolkit/ToolTipListFile.h"
 #include "toolkit/widgets/frmDatei.h"
 #include "tools/completecheck/frmTool.h"
 
@@ -25,10 +25,11 @@ QStringList Entries(const QAbstractItemView* view) {
 }
 
 // A list as the guarantee tool saves it, tips in list order with one of them twice.
-const ToolTipList kSaved{"2er Garantie-System vom 01.07.2024",
-                         "Samstag",
-                         {"01 02 03 10 11 12", "07 08 09 10 11 12", "01 02 03 10 11 12"},
-                         "Sendravik 1.11"};
+const TipList kSaved{"2er Garantie-System vom 01.07.2024",
+                     "Samstag",
+                     {"01 02 03 10 11 12", "07 08 09 10 11 12", "01 02 03 10 11 12"},
+                     {},
+                     ToolSignature("Sendravik 1.11")};
 
 }  // namespace
 
@@ -54,7 +55,7 @@ class FrmToolTest : public QObject {
   QString Saved(const std::string& name) {
     const auto path = folder_->Path() / "Text" / name;
     std::filesystem::create_directories(path.parent_path());
-    WriteToolTipList(path, kSaved, ",");
+    WriteTipList(path, kSaved, ",");
     return QString::fromStdString(path.string());
   }
 

@@ -9,9 +9,9 @@
 #include <QtTest>
 
 #include "common/TextFile.h"
+#include "common/TipListFile.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/testing/RecordingPlatform.h"
-#include "toolkit/ToolTipListFile.h"
 #include "tools/filter/frmHaupt.h"
 
 namespace zalvero {

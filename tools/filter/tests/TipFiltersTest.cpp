@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "common/testing/TempFolder.h"
-#include "toolkit/ToolTipListFile.h"
 #include "tools/filter/FilterResultFile.h"
 #include "tools/filter/TipFilters.h"
 
@@ -115,42 +113,18 @@ TEST(TipFiltersTest, FilterRunsRemoveTheCaughtTipsAndKeepTheOrderOfTheRest) {
   }
 }
 
-TEST(TipFiltersTest, ResultFileHoldsTheLeftTipsBetweenHeadingAndToolLine) {
-  const struct {
-    const char* name;
-    std::vector<std::string> tips;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {"two tips",
-       {"01 02 03 04 05 06", "07 08 09 10 11 12"},
-       {"Filter-Ergebnis vom 17.05.2008", "", "Tippanzahl = 2 / Einsatz = 1,50 Euro", "",
-        "01 02 03 04 05 06", "07 08 09 10 11 12", "", "Plovenna 1.10 (Zusatztool für Zalvero)",
-        "© 2026 Zalvero-Entwicklung"}},
-      {"an empty list is saved too",
-       {},
-       {"Filter-Ergebnis vom 17.05.2008", "", "Tippanzahl = 0 / Einsatz = 0,00 Euro", "", "",
-        "Plovenna 1.10 (Zusatztool für Zalvero)", "© 2026 Zalvero-Entwicklung"}},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(FilterResultLines(c.tips, Date{17, 5, 2008}, "Plovenna 1.10", ","), c.lines)
-        << c.name;
-}
-
-TEST(TipFiltersTest, ResultFileIsATipListFileWithoutFinalLineBreak) {
-  const testing::TempFolder folder;
-  const auto path = folder / "plovenna ergebnis 2008-05-17.txt";
-  const std::vector<std::string> tips = {"01 02 03 04 05 06", "01 02 03 04 05 06",
-                                         "10 20 30 40 41 42"};
-  ASSERT_TRUE(WriteFilterResult(path, tips, Date{17, 5, 2008}, "Plovenna 1.10", ","));
-  const std::string bytes = testing::TempFolder::Read(path);
-  EXPECT_TRUE(bytes.starts_with(
-      "Filter-Ergebnis vom 17.05.2008\r\n\r\nTippanzahl = 3 / Einsatz = 2,25 Euro\r\n"));
-  EXPECT_NE(bytes.find("Plovenna 1.10 (Zusatztool f\xFCr Zalvero)\r\n\xA9 2026"),
-            std::string::npos);
-  EXPECT_FALSE(bytes.ends_with("\n"));
-  EXPECT_EQ(ReadTipListFile(path), tips);
-  EXPECT_FALSE(WriteFilterResult(folder / "missing" / "x.txt", tips, Date{17, 5, 2008},
-                                 "Plovenna 1.10", ","));
+// What the filter hands to the suite's writer; common/tests pins the bytes of such lists.
+TEST(TipFiltersTest, ResultIsATipListWithoutDrawFileOrOptions) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"01 02 03 04 05 06", "07 08 09 10 11 12"}, {"01 02 03 04 05 06", "01 02 03 04 05 06"}, {}};
+  for (const auto& tips : cases)
+    EXPECT_EQ(FilterResultTipList(tips, Date{17, 5, 2008}, "Plovenna 1.10"),
+              (TipList{"Filter-Ergebnis vom 17.05.2008",
+                       {},
+                       tips,
+                       {},
+                       "Plovenna 1.10 (Zusatztool für Zalvero)"}))
+        << tips.size();
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include "common/Draw.h"
 #include "common/TextFile.h"
 #include "common/Tip.h"
+#include "common/TipListFile.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/testing/RecordingPlatform.h"
-#include "toolkit/ToolTipListFile.h"
 #include "tools/guarantee/frmTool.h"
 
 namespace zalvero {

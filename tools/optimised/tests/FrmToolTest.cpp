@@ -11,9 +11,9 @@
 #include "common/Draw.h"
 #include "common/TextFile.h"
 #include "common/Tip.h"
+#include "common/TipListFile.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/testing/RecordingPlatform.h"
-#include "toolkit/ToolTipListFile.h"
 #include "tools/optimised/frmTool.h"
 
 namespace zalvero {

@@ -1,0 +1,58 @@
+#include "common/TipListFile.h"
+
+#include "common/Money.h"
+#include "common/TextFile.h"
+#include "common/Tip.h"
+#include "common/Version.h"
+#include "common/Windows1252.h"
+
+namespace zalvero {
+
+std::string ProductSignature() {
+  return std::string(kProductName) + " " + kVersion + " " + kEdition;
+}
+
+std::string ToolSignature(std::string_view tool_title) {
+  return std::string(tool_title) + " (Zusatztool für " + kProductName + ")";
+}
+
+std::string CountAndStakeLine(std::int64_t tips, std::string_view decimal_separator) {
+  return "Tippanzahl = " + std::to_string(tips) +
+         " / Einsatz = " + FormatAmount(StakeCents(tips), "0.00", decimal_separator) + " Euro";
+}
+
+std::vector<std::string> TipListLines(const TipList& list, std::string_view decimal_separator) {
+  std::vector<std::string> lines;
+  lines.reserve(list.tips.size() + 10);
+  lines.push_back(list.heading);
+  if (!list.draw_file.empty()) lines.push_back("für " + list.draw_file + "slotto");
+  lines.emplace_back();
+  lines.push_back(
+      CountAndStakeLine(static_cast<std::int64_t>(list.tips.size()), decimal_separator));
+  lines.emplace_back();
+  // Decoded only to be encoded again: every byte comes back as it was.
+  for (const std::string& tip : list.tips) lines.push_back(DecodeWindows1252(tip));
+  lines.emplace_back();
+  if (!list.options.empty()) {
+    lines.push_back(list.options);
+    lines.emplace_back();
+  }
+  lines.push_back(list.signature);
+  lines.emplace_back(kCopyrightLine);
+  return lines;
+}
+
+bool WriteTipList(const std::filesystem::path& path, const TipList& list,
+                  std::string_view decimal_separator) {
+  return WriteTextFile(path, TipListLines(list, decimal_separator), FinalLineBreak::kWithout);
+}
+
+std::optional<std::vector<std::string>> ReadTipListFile(const std::filesystem::path& path) {
+  auto tips = ReadKeptLines(path, IsTipLine);
+  if (tips)
+    for (std::string& tip : *tips)
+      if (tip.size() > kTipLineLength) tip = tip.substr(0, kTipLineLength);
+  return tips;
+}
+
+}  // namespace zalvero
