@@ -3,34 +3,18 @@
 #include <string>
 #include <vector>
 
-#include <QAbstractListModel>
+#include "common/widgets/LinesModel.h"
 
 namespace zalvero {
 
-// The entries of cboZiehungen (whole lines) or of cboDatum1/cboDatum2 (their dates), read straight
-// from the draw lines the main window holds: filling the lists after a load costs nothing, and the
-// two date lists share one model.
-class DrawListModel : public QAbstractListModel {
-  Q_OBJECT
-
+// The former name and constructor of LinesModel, for the windows that still use them; to be
+// removed once they construct a LinesModel.
+class DrawListModel : public LinesModel {
  public:
   enum class Shows { kWholeLine, kDate };
 
   DrawListModel(const std::vector<std::string>& lines, Shows shows, QObject* parent = nullptr)
-      : QAbstractListModel(parent), lines_(lines), shows_(shows) {}
-
-  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-
-  // Calls around every change of the lines the model reads.
-  void BeginReset() { beginResetModel(); }
-  void EndReset() { endResetModel(); }
-  void BeginAppend(int row) { beginInsertRows(QModelIndex(), row, row); }
-  void EndAppend() { endInsertRows(); }
-
- private:
-  const std::vector<std::string>& lines_;
-  Shows shows_;
+      : LinesModel(lines, shows == Shows::kDate ? kDate : kWhole, parent) {}
 };
 
 }  // namespace zalvero
