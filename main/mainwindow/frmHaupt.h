@@ -12,12 +12,12 @@
 #include <QMainWindow>
 #include <QPushButton>
 
+#include "common/widgets/LinesModel.h"
 #include "common/widgets/NumberPictures.h"
 #include "common/widgets/Platform.h"
 #include "main/data/ProgramTables.h"
 #include "main/data/Statistics.h"
 #include "main/mainwindow/ChartWidget.h"
-#include "main/mainwindow/DrawListModel.h"
 #include "main/mainwindow/IconBar.h"
 
 namespace zalvero {
@@ -156,8 +156,8 @@ class frmHaupt : public QMainWindow {
   WindowOpeners openers_;
   NumberPictures pictures_;
   std::vector<std::string> draw_lines_;
-  DrawListModel* line_model_;
-  DrawListModel* date_model_;
+  LinesModel* line_model_;
+  LinesModel* date_model_;
 };
 
 }  // namespace zalvero
