@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include <QDir>
+
 #include "common/FileNames.h"
 #include "common/Tools.h"
 #include "common/widgets/Platform.h"
@@ -9,6 +11,10 @@
 namespace zalvero {
 
 namespace {
+
+constexpr const char* kNotPlain =
+    "Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!";
+
 std::filesystem::path ToPath(const QString& text) {
 #ifdef _WIN32
   return std::filesystem::path(text.toStdWString());
@@ -16,6 +22,7 @@ std::filesystem::path ToPath(const QString& text) {
   return std::filesystem::path(text.toStdString());
 #endif
 }
+
 }  // namespace
 
 QString FileBoxTitle(const QString& name) { return "Datei: " + name.toLower(); }
@@ -24,8 +31,7 @@ SaveResult SaveTypedFile(Platform& platform, QWidget* owner, const QString& fold
                          const QString& name,
                          const std::function<bool(const std::filesystem::path&)>& write) {
   if (!IsPlainFileName(name.toStdString())) {
-    platform.ShowError(owner, "Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!",
-                       FileBoxTitle(name));
+    platform.ShowError(owner, kNotPlain, FileBoxTitle(name));
     return SaveResult::kRefused;
   }
   const std::filesystem::path target = ToPath(folder) / ToPath(name);
@@ -40,6 +46,15 @@ SaveResult SaveTypedFile(Platform& platform, QWidget* owner, const QString& fold
     return SaveResult::kFailed;
   }
   return SaveResult::kWritten;
+}
+
+bool ShowSavedFile(Platform& platform, QWidget* owner, const QString& folder, const QString& name) {
+  if (!IsPlainFileName(name.toStdString())) {
+    platform.ShowError(owner, kNotPlain, FileBoxTitle(name));
+    return false;
+  }
+  platform.OpenPath(owner, QDir(folder).filePath(name));
+  return true;
 }
 
 }  // namespace zalvero

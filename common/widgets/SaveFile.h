@@ -23,6 +23,12 @@ SaveResult SaveTypedFile(Platform& platform, QWidget* owner, const QString& fold
                          const QString& name,
                          const std::function<bool(const std::filesystem::path&)>& write);
 
+// The Click of every "Anzeigen": the shell "open" of `folder`/`name`, the file saved under the
+// name in the window's box. The name may have been edited since the save; one that would leave
+// `folder` is refused with the message a save gives, and nothing opens. True when the file was
+// handed to the desktop.
+bool ShowSavedFile(Platform& platform, QWidget* owner, const QString& folder, const QString& name);
+
 // The title of every box about a file: "Datei: " and the name in lower case.
 QString FileBoxTitle(const QString& name);
 

@@ -13,9 +13,9 @@
 #include "common/Tip.h"
 #include "common/widgets/Centering.h"
 #include "common/widgets/IconStrip.h"
+#include "common/widgets/LinesModel.h"
 #include "common/widgets/SaveFile.h"
 #include "main/checks/CheckResultFile.h"
-#include "main/context/DrawListModel.h"
 
 namespace zalvero {
 
@@ -317,7 +317,7 @@ void CheckWindow::BuildControls() {
                               2 * lstGesamt->frameWidth() + 16,
                           ListHeight(lstGesamt, kTotalRows));
 
-  auto* range_model = new DrawListModel(main_.DrawLines(), DrawListModel::Shows::kDate, this);
+  auto* range_model = new LinesModel(main_.DrawLines(), LinesModel::kDate, this);
   auto* range = new QGridLayout;
   int row = 0;
   if (options_.choose_lowest_class) {

@@ -13,7 +13,7 @@
 
 #include "common/Windows1252.h"
 #include "common/widgets/IconStrip.h"
-#include "main/context/DrawListModel.h"
+#include "common/widgets/LinesModel.h"
 #include "main/context/MainContext.h"
 #include "main/data/Chart.h"
 
@@ -110,7 +110,7 @@ QComboBox* MakeDateList(QWidget* parent, const char* name, MainContext& main) {
   // Thousands of draws: one row height for all keeps opening the list instant.
   if (auto* view = qobject_cast<QListView*>(list->view())) view->setUniformItemSizes(true);
   // The main window cannot change its draws while this modal window is open.
-  list->setModel(new DrawListModel(main.DrawLines(), DrawListModel::Shows::kDate, list));
+  list->setModel(new LinesModel(main.DrawLines(), LinesModel::kDate, list));
   list->setCurrentIndex(-1);
   return list;
 }

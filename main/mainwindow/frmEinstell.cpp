@@ -15,9 +15,8 @@
 
 #include "common/SettingsFile.h"
 #include "common/Windows1252.h"
-#include "common/widgets/Centering.h"
-#include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
+#include "common/widgets/WindowKit.h"
 
 namespace zalvero {
 
@@ -36,24 +35,10 @@ int ListPosition(const std::filesystem::path& file, const char* key, int count) 
   return position >= 0 && position < count ? static_cast<int>(position) : 0;
 }
 
-QLabel* RightAlignedLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return label;
-}
-
 }  // namespace
 
-frmEinstell::frmEinstell(Platform& platform, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      platform_(platform) {
-  setObjectName(QStringLiteral("frmEinstell"));
-  setWindowTitle(QStringLiteral("Einstellungen"));
-  setModal(true);
-
-  auto* fraStart = new QGroupBox(QStringLiteral("Start"), this);
-  fraStart->setObjectName(QStringLiteral("fraStart"));
+frmEinstell::frmEinstell(Platform& platform, QWidget* owner) : QDialog(owner), platform_(platform) {
+  QGroupBox* fraStart = MakeFrame(this, QStringLiteral("fraStart"), QStringLiteral("Start"));
 
   cboDatei = new QComboBox(fraStart);
   cboDatei->setObjectName(QStringLiteral("cboDatei"));
@@ -72,17 +57,18 @@ frmEinstell::frmEinstell(Platform& platform, QWidget* owner)
   for (int method = 1; method <= 5; ++method)
     cboMethode->addItem(QStringLiteral("Methode %1").arg(method));
 
-  cmdSpeichern = new QPushButton(QStringLiteral("Speichern"), fraStart);
-  cmdSpeichern->setObjectName(QStringLiteral("cmdSpeichern"));
+  cmdSpeichern = MakeButton(fraStart, QStringLiteral("cmdSpeichern"), QStringLiteral("Speichern"));
+  // Unlike most of the suite's buttons, the usual dialog button: Enter in the box saves.
+  cmdSpeichern->setAutoDefault(true);
   connect(cmdSpeichern, &QPushButton::clicked, this, &frmEinstell::cmdSpeichern_Click);
 
   auto* grid = new QGridLayout(fraStart);
   grid->setColumnMinimumWidth(1, 120);
-  grid->addWidget(RightAlignedLabel(QStringLiteral("Datei:"), fraStart), 0, 0);
+  grid->addWidget(MakeLabel(fraStart, {}, QStringLiteral("Datei:"), Qt::AlignRight), 0, 0);
   grid->addWidget(cboDatei, 0, 1);
-  grid->addWidget(RightAlignedLabel(QStringLiteral("Ziehungen:"), fraStart), 1, 0);
+  grid->addWidget(MakeLabel(fraStart, {}, QStringLiteral("Ziehungen:"), Qt::AlignRight), 1, 0);
   grid->addWidget(txtZiehungen, 1, 1);
-  grid->addWidget(RightAlignedLabel(QStringLiteral("Methode:"), fraStart), 2, 0);
+  grid->addWidget(MakeLabel(fraStart, {}, QStringLiteral("Methode:"), Qt::AlignRight), 2, 0);
   grid->addWidget(cboMethode, 2, 1);
   grid->setRowMinimumHeight(3, 4);
   grid->addWidget(cmdSpeichern, 4, 1);
@@ -91,15 +77,8 @@ frmEinstell::frmEinstell(Platform& platform, QWidget* owner)
   body->setContentsMargins(8, 6, 8, 8);
   body->addWidget(fraStart);
 
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(new IconStrip(this));
-  layout->addLayout(body);
-
   Load();
-  CenterOnOwner(this, owner);
+  FrameDialog(this, QStringLiteral("frmEinstell"), QStringLiteral("Einstellungen"), body, owner);
 }
 
 void frmEinstell::Load() {

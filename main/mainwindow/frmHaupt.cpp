@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QListView>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -11,6 +10,7 @@
 #include "common/Tools.h"
 #include "common/Version.h"
 #include "common/widgets/Centering.h"
+#include "common/widgets/WindowKit.h"
 #include "main/data/Chart.h"
 #include "main/data/DrawList.h"
 #include "main/data/Favourites.h"
@@ -24,36 +24,6 @@ namespace {
 constexpr const char* kTools[] = {"Grastolin", "Sendravik", "Morquell",
                                   "Wistrabel", "Ferunda",   "Plovenna"};
 constexpr int kMethodCount = 5;
-
-QComboBox* MakeList(QWidget* parent, const char* name, int width) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(name);
-  combo->setEditable(false);
-  combo->setFixedWidth(width);
-  combo->setMaxVisibleItems(20);
-  // The width is fixed; measuring thousands of draws for a size hint would cost most of the start.
-  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  combo->setMinimumContentsLength(4);
-  // Thousands of draws: one row height for all keeps opening the list instant.
-  if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
-  return combo;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, Qt::Alignment align) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setAlignment(align | Qt::AlignVCenter);
-  return label;
-}
-
-QFrame* MakeRule(QWidget* parent, const char* name) {
-  auto* rule = new QFrame(parent);
-  rule->setObjectName(name);
-  rule->setFixedHeight(2);
-  rule->setFrameShape(QFrame::NoFrame);
-  rule->setStyleSheet("background-color: black;");
-  return rule;
-}
 
 // A number read from the settings that must be one of `count` list positions; anything else a
 // hand-edited file may hold falls back to the first position.
@@ -70,8 +40,8 @@ frmHaupt::frmHaupt(Platform& platform, ProgramTables& tables, QWidget* splash)
       tables_(tables),
       splash_(splash) {
   setObjectName("frmHaupt");
-  line_model_ = new DrawListModel(draw_lines_, DrawListModel::Shows::kWholeLine, this);
-  date_model_ = new DrawListModel(draw_lines_, DrawListModel::Shows::kDate, this);
+  line_model_ = new LinesModel(draw_lines_, LinesModel::kWhole, this);
+  date_model_ = new LinesModel(draw_lines_, LinesModel::kDate, this);
   BuildControls();
   BuildMenus();
   setFixedSize(sizeHint());
@@ -96,14 +66,14 @@ void frmHaupt::BuildControls() {
 
   auto* selections = new QHBoxLayout;
   selections->setSpacing(6);
-  cboDatei = MakeList(fraZiehungsdaten, "cboDatei", 96);
+  cboDatei = MakeLongComboBox(fraZiehungsdaten, "cboDatei", 96);
   for (const char* name : kDrawFileNames) cboDatei->addItem(name);
-  cboStatistik = MakeList(fraZiehungsdaten, "cboStatistik", 140);
+  cboStatistik = MakeLongComboBox(fraZiehungsdaten, "cboStatistik", 140);
   for (const char* name : StatisticNames()) cboStatistik->addItem(QString::fromUtf8(name));
   lblFavoriten = MakeLabel(fraZiehungsdaten, "lblFavoriten", "Favoriten:", Qt::AlignRight);
-  cboMethode = MakeList(fraZiehungsdaten, "cboMethode", 96);
+  cboMethode = MakeLongComboBox(fraZiehungsdaten, "cboMethode", 96);
   for (int m = 1; m <= kMethodCount; ++m) cboMethode->addItem(QString("Methode %1").arg(m));
-  cboFavoriten = MakeList(fraZiehungsdaten, "cboFavoriten", 58);
+  cboFavoriten = MakeLongComboBox(fraZiehungsdaten, "cboFavoriten", 58);
   // Nothing is selected until the start-up selects it.
   cboStatistik->setCurrentIndex(-1);
   cboMethode->setCurrentIndex(-1);
@@ -153,14 +123,14 @@ void frmHaupt::BuildControls() {
 
   auto* range = new QHBoxLayout;
   range->setSpacing(6);
-  cboZiehungen = MakeList(fraZiehungsdaten, "cboZiehungen", 250);
+  cboZiehungen = MakeLongComboBox(fraZiehungsdaten, "cboZiehungen", 250);
   cboZiehungen->setModel(line_model_);
-  cboDatum1 = MakeList(fraZiehungsdaten, "cboDatum1", 100);
+  cboDatum1 = MakeLongComboBox(fraZiehungsdaten, "cboDatum1", 100);
   cboDatum1->setModel(date_model_);
   cmdBerechnen = new QPushButton("Berechnen", fraZiehungsdaten);
   cmdBerechnen->setObjectName("cmdBerechnen");
   cmdBerechnen->setEnabled(false);
-  cboDatum2 = MakeList(fraZiehungsdaten, "cboDatum2", 100);
+  cboDatum2 = MakeLongComboBox(fraZiehungsdaten, "cboDatum2", 100);
   cboDatum2->setModel(date_model_);
   range->addWidget(cboZiehungen);
   range->addStretch(1);

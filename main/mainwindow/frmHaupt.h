@@ -11,9 +11,9 @@
 #include <QMainWindow>
 #include <QPushButton>
 
+#include "common/widgets/LinesModel.h"
 #include "common/widgets/NumberPictures.h"
 #include "common/widgets/Platform.h"
-#include "main/context/DrawListModel.h"
 #include "main/context/MainContext.h"
 #include "main/data/ProgramTables.h"
 #include "main/data/Statistics.h"
@@ -138,8 +138,8 @@ class frmHaupt : public QMainWindow, public MainContext {
   WindowOpeners openers_;
   NumberPictures pictures_;
   std::vector<std::string> draw_lines_;
-  DrawListModel* line_model_;
-  DrawListModel* date_model_;
+  LinesModel* line_model_;
+  LinesModel* date_model_;
 };
 
 }  // namespace zalvero

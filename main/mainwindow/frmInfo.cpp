@@ -2,16 +2,15 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "common/Version.h"
-#include "common/widgets/Centering.h"
 #include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
+#include "common/widgets/WindowKit.h"
 
 namespace zalvero {
 
@@ -30,14 +29,7 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 
 }  // namespace
 
-frmInfo::frmInfo(Platform& platform, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      platform_(platform) {
-  setObjectName(QStringLiteral("frmInfo"));
-  setWindowTitle(QStringLiteral("Info über ..."));
-  setModal(true);
-
+frmInfo::frmInfo(Platform& platform, QWidget* owner) : QDialog(owner), platform_(platform) {
   const QString version = QString::fromLatin1(kVersion);
   const std::array<QString, 9> texts = {
       QString::fromLatin1(kProductName),     QString::fromUtf8(kCopyrightLine),
@@ -46,11 +38,8 @@ frmInfo::frmInfo(Platform& platform, QWidget* owner)
       QStringLiteral("kontakt@example.com"), QStringLiteral("Freeware"),
       QStringLiteral("Version ") + version,
   };
-  for (int k = 1; k <= 9; ++k) {
-    auto* label = new QLabel(texts[k - 1], this);
-    label->setObjectName(QStringLiteral("lblInfo_%1").arg(k));
-    lblInfo[k - 1] = label;
-  }
+  for (int k = 1; k <= 9; ++k)
+    lblInfo[k - 1] = MakeLabel(this, QStringLiteral("lblInfo_%1").arg(k), texts[k - 1]);
 
   QFont bold = Info(1)->font();
   bold.setBold(true);
@@ -64,14 +53,13 @@ frmInfo::frmInfo(Platform& platform, QWidget* owner)
     SetTextColour(Info(k), kDarkBlue);
   }
 
-  auto* fraEntwicklung = new QGroupBox(QStringLiteral("Entwicklung"), this);
-  fraEntwicklung->setObjectName(QStringLiteral("fraEntwicklung"));
+  QGroupBox* fraEntwicklung =
+      MakeFrame(this, QStringLiteral("fraEntwicklung"), QStringLiteral("Entwicklung"));
   auto* entwicklung = new QVBoxLayout(fraEntwicklung);
   for (int k = 3; k <= 7; ++k) entwicklung->addWidget(Info(k));
   entwicklung->insertSpacing(3, 6);
 
-  auto* fraLizenz = new QGroupBox(QStringLiteral("Lizenz"), this);
-  fraLizenz->setObjectName(QStringLiteral("fraLizenz"));
+  QGroupBox* fraLizenz = MakeFrame(this, QStringLiteral("fraLizenz"), QStringLiteral("Lizenz"));
   auto* lizenz = new QVBoxLayout(fraLizenz);
   lizenz->addWidget(Info(8));
   lizenz->addWidget(Info(9));
@@ -84,13 +72,8 @@ frmInfo::frmInfo(Platform& platform, QWidget* owner)
   body->addWidget(fraEntwicklung);
   body->addWidget(fraLizenz);
 
-  auto* strip = new IconStrip(this);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(strip);
-  layout->addLayout(body);
+  IconStrip* strip =
+      FrameDialog(this, QStringLiteral("frmInfo"), QStringLiteral("Info über ..."), body, owner);
 
   // Moves without a pressed button reach only widgets that track the mouse; every part of the
   // window must see them, so leaving a link for any of them resets its colour.
@@ -102,8 +85,6 @@ frmInfo::frmInfo(Platform& platform, QWidget* owner)
     label->setMouseTracking(true);
     label->installEventFilter(this);
   }
-
-  CenterOnOwner(this, owner);
 }
 
 bool frmInfo::eventFilter(QObject* watched, QEvent* event) {

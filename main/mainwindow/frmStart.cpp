@@ -10,6 +10,7 @@
 
 #include "common/Version.h"
 #include "common/widgets/Centering.h"
+#include "common/widgets/WindowKit.h"
 
 namespace zalvero {
 
@@ -99,10 +100,8 @@ QPixmap DrawLogo(const QFont& base) {
   return logo;
 }
 
-QLabel* TransparentLabel(const QString& text, const QString& name, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+QLabel* TransparentLabel(QWidget* parent, const QString& name, const QString& text) {
+  QLabel* label = MakeLabel(parent, name, text, Qt::AlignRight);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
   label->setPalette(palette);
@@ -114,8 +113,7 @@ QLabel* TransparentLabel(const QString& text, const QString& name, QWidget* pare
 frmStart::frmStart(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmStart"));
 
-  imgLogo = new QLabel(this);
-  imgLogo->setObjectName(QStringLiteral("imgLogo"));
+  imgLogo = MakeLabel(this, QStringLiteral("imgLogo"), {});
   imgLogo->setPixmap(DrawLogo(font()));
   imgLogo->hide();
 
@@ -126,12 +124,13 @@ frmStart::frmStart(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Fra
   setAutoFillBackground(true);
   setFixedSize(logo.size());
 
-  lblVersion = TransparentLabel(QString::fromLatin1(kEdition) + ' ' + QString::fromLatin1(kVersion),
-                                QStringLiteral("lblVersion"), this);
+  lblVersion =
+      TransparentLabel(this, QStringLiteral("lblVersion"),
+                       QString::fromLatin1(kEdition) + ' ' + QString::fromLatin1(kVersion));
   QFont bold = lblVersion->font();
   bold.setBold(true);
   lblVersion->setFont(bold);
-  lblCopy = TransparentLabel(QString::fromUtf8(kCopyrightLine), QStringLiteral("lblCopy"), this);
+  lblCopy = TransparentLabel(this, QStringLiteral("lblCopy"), QString::fromUtf8(kCopyrightLine));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 16, 12);

@@ -1,3 +1,4 @@
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +12,11 @@
 #include <QtTest>
 
 #include "common/testing/TempFolder.h"
+#include "common/widgets/WindowKit.h"
+#include "common/widgets/testing/ModelRows.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "toolkit/widgets/ToolControls.h"
+#include "toolkit/widgets/ToolHitsModel.h"
 #include "toolkit/widgets/ToolTipListSaving.h"
 #include "toolkit/widgets/frmDatei.h"
 
@@ -42,7 +46,7 @@ class HostWindow : public QMainWindow {
     lblZaehler = MakeTipCounter(tips);
     lstTippliste = MakeTipList(tips, 6);
     cmdAnalyse = MakeAnalyseButton(tips);
-    txtDatei = MakeFileNameBox(tips);
+    txtDatei = MakeFileNameBox(tips, "txtDatei");
     cmdSpeichern = MakeButton(tips, "cmdSpeichern", "Speichern");
     cmdAnzeigen = MakeButton(tips, "cmdAnzeigen", "Anzeigen");
     for (QWidget* w : std::initializer_list<QWidget*>{lblZaehler, lstTippliste, cmdAnalyse,
@@ -243,6 +247,27 @@ class ToolWidgetsTest : public QObject {
     w.analysis->ResetAnalysis();
     QVERIFY(Entries(w.panel->lstGesamt).isEmpty());
     QVERIFY(w.cmdAnalyse->isEnabled());
+  }
+
+  // Under Qt's model tester, which checks every signal against the rows before and after.
+  void hitsModelListsEachHitOrKeineTreffer() {
+    const std::vector<std::string> lines = {"05.01.2002  01 02 03 04 05 06 / 07",
+                                            "12.01.2002  10 20 30 40 41 49 / 01"};
+    ToolHitsModel model(lines);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 0);
+
+    model.Show({{1, 12, 3, true}, {0, 2, 6, false}});
+    QCOMPARE(testing::DisplayedRows(model),
+             QStringList({"12.01.2002  10 20 30 40 41 49 / 01  3er + Zz (12)",
+                          "05.01.2002  01 02 03 04 05 06 / 07  6er (2)"}));
+    model.Show({});
+    QCOMPARE(testing::DisplayedRows(model), QStringList({"keine Treffer"}));
+    model.Clear();
+    QCOMPARE(model.rowCount(), 0);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    model.Clear();
+    QCOMPARE(resets.count(), 0);
   }
 
   void savingWritesTheListAndShowingOpensIt() {

@@ -5,16 +5,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 
 #include "common/Money.h"
-#include "common/widgets/Centering.h"
-#include "common/widgets/IconStrip.h"
+#include "common/widgets/WindowKit.h"
 
 namespace zalvero {
 
@@ -25,15 +22,6 @@ constexpr const char* kWidestHit = "00.00.0000  00 00 00 00 00 00 / 00  5er + Zz
 constexpr const char* kHitNumbersStart = "00.00.0000  ";
 constexpr const char* kHitResultStart = "00.00.0000  00 00 00 00 00 00 / 00  ";
 constexpr int kTotalsRows = 7;
-
-QListView* MakeList(QWidget* parent, const char* name) {
-  auto* list = new QListView(parent);
-  list->setObjectName(name);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setUniformItemSizes(true);
-  return list;
-}
 
 int RowHeight(const QWidget* list) { return QFontMetrics(list->font()).height() + 2; }
 
@@ -56,8 +44,8 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QGroupBox("Tippanalyse", parent)
   cboZiehungen = range.cboZiehungen;
   cboDatum1 = range.cboDatum1;
   cboDatum2 = range.cboDatum2;
-  lstErgebnis = MakeList(this, "lstErgebnis");
-  lstGesamt = MakeList(this, "lstGesamt");
+  lstErgebnis = MakeLongListView(this, "lstErgebnis");
+  lstGesamt = MakeLongListView(this, "lstGesamt");
 
   const QFontMetrics metrics(lstErgebnis->font());
   const int indent = TextIndent(lstErgebnis);
@@ -81,8 +69,7 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QGroupBox("Tippanalyse", parent)
                  {"lblErgebnis", "Ergebnis (Tipp)", nullptr}};
   int used = 0;
   for (const auto& column : columns) {
-    QLabel* label = MakeLabel(headings, column.text);
-    label->setObjectName(column.name);
+    QLabel* label = MakeLabel(headings, column.name, column.text);
     if (column.next_start != nullptr) {
       const int width = metrics.horizontalAdvance(column.next_start) - used;
       label->setFixedWidth(width);
@@ -95,17 +82,17 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QGroupBox("Tippanalyse", parent)
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(4);
-  grid->addWidget(MakeLabel(this, "Datei:"), 0, 0);
+  grid->addWidget(MakeLabel(this, {}, "Datei:"), 0, 0);
   grid->addWidget(cboDatei, 0, 1);
-  grid->addWidget(MakeLabel(this, "Ziehungen:"), 0, 2);
+  grid->addWidget(MakeLabel(this, {}, "Ziehungen:"), 0, 2);
   grid->addWidget(cboZiehungen, 0, 3);
-  grid->addWidget(MakeLabel(this, "von:"), 1, 0);
+  grid->addWidget(MakeLabel(this, {}, "von:"), 1, 0);
   grid->addWidget(cboDatum1, 1, 1);
-  grid->addWidget(MakeLabel(this, "bis:"), 1, 2);
+  grid->addWidget(MakeLabel(this, {}, "bis:"), 1, 2);
   grid->addWidget(cboDatum2, 1, 3, Qt::AlignLeft);
   grid->addWidget(headings, 2, 0, 1, 4);
   grid->addWidget(lstErgebnis, 3, 0, 1, 4);
-  grid->addWidget(MakeLabel(this, "Gesamtergebnis:"), 4, 0, 1, 4);
+  grid->addWidget(MakeLabel(this, {}, "Gesamtergebnis:"), 4, 0, 1, 4);
   grid->addWidget(lstGesamt, 5, 0, 1, 4);
   grid->setColumnStretch(3, 1);
   grid->setRowStretch(3, 1);
@@ -122,7 +109,7 @@ QLabel* MakeTipCounter(QWidget* parent) {
 }
 
 QListView* MakeTipList(QWidget* parent, int rows) {
-  QListView* list = MakeList(parent, "lstTippliste");
+  QListView* list = MakeLongListView(parent, "lstTippliste");
   const QFontMetrics metrics(list->font());
   list->setMinimumWidth(TextIndent(list) + metrics.horizontalAdvance("00 00 00 00 00 00") + 12 +
                         list->verticalScrollBar()->sizeHint().width());
@@ -130,58 +117,10 @@ QListView* MakeTipList(QWidget* parent, int rows) {
   return list;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
-
 QPushButton* MakeAnalyseButton(QWidget* parent) {
   QPushButton* button = MakeButton(parent, "cmdAnalyse", "Analyse >>");
   button->setEnabled(false);
   return button;
-}
-
-QLineEdit* MakeFileNameBox(QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName("txtDatei");
-  return box;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& title) {
-  auto* frame = new QGroupBox(title, parent);
-  frame->setObjectName(name);
-  return frame;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  return label;
-}
-
-QWidget* SetUpToolWindow(QMainWindow* window, const char* name) {
-  window->setObjectName(name);
-  window->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                         Qt::WindowCloseButtonHint);
-  auto* central = new QWidget(window);
-  auto* row = new QHBoxLayout(central);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  row->addWidget(new IconStrip(central));
-  auto* area = new QWidget(central);
-  area->setObjectName("ToolArea");
-  row->addWidget(area, 1);
-  window->setCentralWidget(central);
-  return area;
-}
-
-void FinishToolWindow(QMainWindow* window, const QString& caption) {
-  window->setWindowTitle(caption);
-  window->setFixedSize(window->sizeHint());
-  CenterOnScreen(window);
 }
 
 }  // namespace zalvero

@@ -7,9 +7,7 @@
 #include "toolkit/widgets/ToolTipAnalysis.h"
 
 class QLabel;
-class QLineEdit;
 class QListView;
-class QMainWindow;
 class QPushButton;
 
 namespace zalvero {
@@ -38,19 +36,7 @@ class AnalysisPanel : public QGroupBox {
 QLabel* MakeTipCounter(QWidget* parent);
 // lstTippliste: room for about `rows` tips.
 QListView* MakeTipList(QWidget* parent, int rows);
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption);
 // cmdAnalyse: "Analyse >>", disabled until there is something to analyse.
 QPushButton* MakeAnalyseButton(QWidget* parent);
-// txtDatei, the proposed file name.
-QLineEdit* MakeFileNameBox(QWidget* parent);
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& title);
-QLabel* MakeLabel(QWidget* parent, const QString& text);
-
-// A tool's main window: fixed border, no maximise button, the icon strip down the left edge.
-// Returns the area right of the strip for the tool's frames.
-QWidget* SetUpToolWindow(QMainWindow* window, const char* name);
-// After the frames are in place: the caption, the size fixed to what the layout needs, centred on
-// the screen.
-void FinishToolWindow(QMainWindow* window, const QString& caption);
 
 }  // namespace zalvero

@@ -2,12 +2,12 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QListView>
 
 #include "common/Draw.h"
 #include "common/Tools.h"
+#include "common/widgets/LinesModel.h"
 #include "common/widgets/Platform.h"
-#include "toolkit/widgets/LinesModel.h"
+#include "common/widgets/WindowKit.h"
 #include "toolkit/widgets/ToolPaths.h"
 
 namespace zalvero {
@@ -15,35 +15,24 @@ namespace zalvero {
 namespace {
 
 constexpr const char* kDrawFileNames[] = {"Samstag", "Mittwoch"};
-constexpr std::size_t kDateLength = 10;
-
-QComboBox* MakeList(QWidget* parent, const char* name, int width) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(name);
-  combo->setMinimumWidth(width);
-  combo->setMaxVisibleItems(20);
-  // Measuring thousands of draws for a size hint would cost more than the whole load.
-  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  combo->setMinimumContentsLength(4);
-  if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
-  return combo;
-}
 
 }  // namespace
 
 DrawRangeControls MakeDrawRangeControls(QWidget* parent) {
   DrawRangeControls controls;
-  controls.cboDatei = MakeList(parent, "cboDatei", 90);
-  controls.cboZiehungen = MakeList(parent, "cboZiehungen", 240);
-  controls.cboDatum1 = MakeList(parent, "cboDatum1", 96);
-  controls.cboDatum2 = MakeList(parent, "cboDatum2", 96);
+  // The tools' layouts stretch the lists beyond their least width.
+  constexpr ListWidth kGrows = ListWidth::kAtLeast;
+  controls.cboDatei = MakeLongComboBox(parent, "cboDatei", 90, kGrows);
+  controls.cboZiehungen = MakeLongComboBox(parent, "cboZiehungen", 240, kGrows);
+  controls.cboDatum1 = MakeLongComboBox(parent, "cboDatum1", 96, kGrows);
+  controls.cboDatum2 = MakeLongComboBox(parent, "cboDatum2", 96, kGrows);
   return controls;
 }
 
 ToolDrawRange::ToolDrawRange(Platform& platform, QWidget* window, const DrawRangeControls& controls)
     : QObject(window), platform_(platform), window_(window), controls_(controls) {
   line_model_ = new LinesModel(lines_, LinesModel::kWhole, this);
-  date_model_ = new LinesModel(lines_, kDateLength, this);
+  date_model_ = new LinesModel(lines_, LinesModel::kDate, this);
   for (const char* name : kDrawFileNames) controls_.cboDatei->addItem(name);
   controls_.cboDatei->setCurrentIndex(-1);
   controls_.cboZiehungen->setModel(line_model_);

@@ -11,8 +11,8 @@
 #include <QStringListModel>
 
 #include "common/Money.h"
+#include "common/widgets/LinesModel.h"
 #include "common/widgets/Platform.h"
-#include "toolkit/widgets/LinesModel.h"
 #include "toolkit/widgets/ToolDrawRange.h"
 #include "toolkit/widgets/ToolHitsModel.h"
 

@@ -1,11 +1,11 @@
 #include "toolkit/widgets/ToolTipListSaving.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "common/FileNames.h"
 #include "common/TipListFile.h"
+#include "common/Windows1252.h"
 #include "common/widgets/Platform.h"
 #include "toolkit/widgets/ToolDrawRange.h"
 #include "toolkit/widgets/ToolPaths.h"
@@ -42,19 +42,8 @@ SaveResult ToolTipListSaving::SaveToolTipList(const QString& heading) {
 }
 
 void ToolTipListSaving::ShowToolTipList() {
-  if (ShowTextFile(platform_, window_, controls_.txtDatei->text()))
+  if (ShowSavedFile(platform_, window_, TextFolder(platform_), controls_.txtDatei->text()))
     controls_.cmdAnzeigen->setEnabled(false);
-}
-
-bool ShowTextFile(Platform& platform, QWidget* window, const QString& name) {
-  // The name may have been edited since saving; it still only opens files inside Text.
-  if (!IsPlainFileName(name.toStdString())) {
-    platform.ShowError(window, "Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!",
-                       FileBoxTitle(name));
-    return false;
-  }
-  platform.OpenPath(window, QDir(TextFolder(platform)).filePath(name));
-  return true;
 }
 
 }  // namespace zalvero

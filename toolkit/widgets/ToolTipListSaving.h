@@ -48,9 +48,4 @@ class ToolTipListSaving : public QObject {
   QString tool_title_;
 };
 
-// The shell "open" of AppFolder\Text + `name`, as "Anzeigen" does it in every tool that saves; a
-// name that would lead out of Text is refused with a message. True when the file was handed to the
-// desktop.
-bool ShowTextFile(Platform& platform, QWidget* window, const QString& name);
-
 }  // namespace zalvero

@@ -3,44 +3,31 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/TipListFile.h"
-#include "common/widgets/Centering.h"
-#include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
+#include "common/widgets/WindowKit.h"
 #include "toolkit/widgets/ToolPaths.h"
 
 namespace zalvero {
 
 frmDatei::frmDatei(Platform& platform, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      folder_(TextFolder(platform)) {
-  setObjectName("frmDatei");
-  setWindowTitle("Datei öffnen");
-  setModal(true);
-
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  row->addWidget(new IconStrip(this));
-  auto* fraDatei = new QGroupBox("Datei", this);
-  fraDatei->setObjectName("fraDatei");
+    : QDialog(owner), folder_(TextFolder(platform)) {
+  QGroupBox* fraDatei = MakeFrame(this, "fraDatei", "Datei");
   auto* column = new QVBoxLayout(fraDatei);
-  lblOrdner = new QLabel("Ordner \\Text", fraDatei);
-  lblOrdner->setObjectName("lblOrdner");
+  lblOrdner = MakeLabel(fraDatei, "lblOrdner", "Ordner \\Text");
   filDatei = new QListWidget(fraDatei);
   filDatei->setObjectName("filDatei");
   filDatei->setUniformItemSizes(true);
   filDatei->setMinimumSize(220, 200);
-  cmdOeffnen = new QPushButton("Öffnen", fraDatei);
-  cmdOeffnen->setObjectName("cmdOeffnen");
+  cmdOeffnen = MakeButton(fraDatei, "cmdOeffnen", "Öffnen");
+  // Unlike the buttons of the tools' windows, the usual dialog button: Enter chooses.
+  cmdOeffnen->setAutoDefault(true);
   cmdOeffnen->setDefault(true);
   column->addWidget(lblOrdner);
   column->addWidget(filDatei, 1);
@@ -48,7 +35,6 @@ frmDatei::frmDatei(Platform& platform, QWidget* owner)
   auto* margin = new QVBoxLayout;
   margin->setContentsMargins(8, 8, 8, 8);
   margin->addWidget(fraDatei);
-  row->addLayout(margin, 1);
 
   // The file list of the desktop: ordinary files only, the pattern without regard to case, by name.
   const QStringList names =
@@ -58,8 +44,7 @@ frmDatei::frmDatei(Platform& platform, QWidget* owner)
 
   connect(cmdOeffnen, &QPushButton::clicked, this, &frmDatei::Choose);
   connect(filDatei, &QListWidget::itemDoubleClicked, this, &frmDatei::Choose);
-  setFixedSize(sizeHint());
-  CenterOnOwner(this, owner);
+  FrameDialog(this, "frmDatei", "Datei öffnen", margin, owner);
 }
 
 void frmDatei::Choose() {

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "common/widgets/Platform.h"
+#include "common/widgets/WindowKit.h"
 #include "toolkit/ToolTitle.h"
 #include "toolkit/widgets/ToolControls.h"
 #include "toolkit/widgets/ToolDrawRange.h"
@@ -40,10 +41,7 @@ constexpr qint64 kCaptionRefreshMs = 100;
 QString Title() { return QString::fromStdString(ToolTitle(kToolName, kToolVersion)); }
 
 QListView* MakeResultList(QWidget* parent, const char* name) {
-  auto* list = new QListView(parent);
-  list->setObjectName(name);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->setUniformItemSizes(true);
+  QListView* list = MakeLongListView(parent, name);
   const QFontMetrics metrics(list->font());
   list->setMinimumWidth(metrics.horizontalAdvance("000 mal 00 / 00 / 00") + 24 +
                         list->verticalScrollBar()->sizeHint().width());
@@ -91,13 +89,13 @@ frmTool::frmTool(Platform& platform) : platform_(platform) {
   cmdBerechnen = MakeButton(fraDatenbank, "cmdBerechnen", "Berechnen");
   cmdBerechnen->setEnabled(false);
   auto* draws = new QGridLayout(fraDatenbank);
-  draws->addWidget(MakeLabel(fraDatenbank, "Datei:"), 0, 0);
+  draws->addWidget(MakeLabel(fraDatenbank, {}, "Datei:"), 0, 0);
   draws->addWidget(cboDatei, 0, 1);
-  draws->addWidget(MakeLabel(fraDatenbank, "Ziehungen:"), 0, 2);
+  draws->addWidget(MakeLabel(fraDatenbank, {}, "Ziehungen:"), 0, 2);
   draws->addWidget(cboZiehungen, 0, 3, 1, 2);
-  draws->addWidget(MakeLabel(fraDatenbank, "von:"), 1, 0);
+  draws->addWidget(MakeLabel(fraDatenbank, {}, "von:"), 1, 0);
   draws->addWidget(cboDatum1, 1, 1);
-  draws->addWidget(MakeLabel(fraDatenbank, "bis:"), 1, 2);
+  draws->addWidget(MakeLabel(fraDatenbank, {}, "bis:"), 1, 2);
   draws->addWidget(cboDatum2, 1, 3);
   draws->addWidget(cmdBerechnen, 1, 4, Qt::AlignRight);
   draws->setColumnStretch(4, 1);
@@ -106,9 +104,9 @@ frmTool::frmTool(Platform& platform) : platform_(platform) {
   lstDreier = MakeResultList(fraErgebnis, "lstDreier");
   lstDreierSort = MakeResultList(fraErgebnis, "lstDreierSort");
   auto* results = new QGridLayout(fraErgebnis);
-  results->addWidget(MakeLabel(fraErgebnis, "Sortiert nach Zahlen:"), 0, 0);
+  results->addWidget(MakeLabel(fraErgebnis, {}, "Sortiert nach Zahlen:"), 0, 0);
   results->addWidget(lstDreier, 1, 0);
-  results->addWidget(MakeLabel(fraErgebnis, "Sortiert nach Anzahl:"), 0, 1);
+  results->addWidget(MakeLabel(fraErgebnis, {}, "Sortiert nach Anzahl:"), 0, 1);
   results->addWidget(lstDreierSort, 1, 1);
 
   fraOptionen = MakeFrame(area, "fraOptionen", "Optionen");

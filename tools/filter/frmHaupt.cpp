@@ -13,14 +13,14 @@
 #include <QVBoxLayout>
 
 #include "common/Date.h"
+#include "common/widgets/LinesModel.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
+#include "common/widgets/WindowKit.h"
 #include "toolkit/ToolTitle.h"
-#include "toolkit/widgets/LinesModel.h"
 #include "toolkit/widgets/ToolControls.h"
 #include "toolkit/widgets/ToolPaths.h"
 #include "toolkit/widgets/ToolTipAnalysis.h"
-#include "toolkit/widgets/ToolTipListSaving.h"
 #include "tools/filter/FilterResultFile.h"
 #include "tools/filter/ToolInfo.h"
 
@@ -75,9 +75,9 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker picker)
   cboSumme2 = MakeSumList(fraSumme, "cboSumme2", kDefaultUpperSum);
   cmdSumme = MakeButton(fraSumme, "cmdSumme", "Filtern");
   auto* sums = new QGridLayout(fraSumme);
-  sums->addWidget(MakeLabel(fraSumme, "von:"), 0, 0);
+  sums->addWidget(MakeLabel(fraSumme, {}, "von:"), 0, 0);
   sums->addWidget(cboSumme1, 0, 1);
-  sums->addWidget(MakeLabel(fraSumme, "bis:"), 1, 0);
+  sums->addWidget(MakeLabel(fraSumme, {}, "bis:"), 1, 0);
   sums->addWidget(cboSumme2, 1, 1);
   sums->addWidget(cmdSumme, 0, 3, 2, 1, Qt::AlignVCenter);
   sums->setColumnStretch(2, 1);
@@ -97,7 +97,7 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker picker)
   lblZaehler = MakeTipCounter(fraTippliste);
   lstTippliste = MakeTipList(fraTippliste, kTipRowsShown);
   cmdOeffnen = MakeButton(fraTippliste, "cmdOeffnen", "Öffnen");
-  txtDatei = MakeFileNameBox(fraTippliste);
+  txtDatei = MakeFileNameBox(fraTippliste, "txtDatei");
   cmdSpeichern = MakeButton(fraTippliste, "cmdSpeichern", "Speichern");
   cmdAnzeigen = MakeButton(fraTippliste, "cmdAnzeigen", "Anzeigen");
   cmdAnzeigen->setEnabled(false);
@@ -105,7 +105,7 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker picker)
   tips->addWidget(lblZaehler, 0, 0, 1, 2);
   tips->addWidget(lstTippliste, 1, 0, 5, 1);
   tips->addWidget(cmdOeffnen, 1, 1, Qt::AlignTop);
-  tips->addWidget(MakeLabel(fraTippliste, "Dateiname:"), 2, 1, Qt::AlignBottom);
+  tips->addWidget(MakeLabel(fraTippliste, {}, "Dateiname:"), 2, 1, Qt::AlignBottom);
   tips->addWidget(txtDatei, 3, 1);
   tips->addWidget(cmdSpeichern, 4, 1);
   tips->addWidget(cmdAnzeigen, 5, 1, Qt::AlignTop);
@@ -267,7 +267,8 @@ void frmHaupt::Save() {
 }
 
 void frmHaupt::ShowResult() {
-  if (ShowTextFile(platform_, this, txtDatei->text())) cmdAnzeigen->setEnabled(false);
+  if (ShowSavedFile(platform_, this, TextFolder(platform_), txtDatei->text()))
+    cmdAnzeigen->setEnabled(false);
 }
 
 }  // namespace zalvero

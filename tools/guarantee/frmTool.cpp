@@ -12,6 +12,7 @@
 
 #include "common/Date.h"
 #include "common/widgets/Platform.h"
+#include "common/widgets/WindowKit.h"
 #include "toolkit/ToolTitle.h"
 #include "toolkit/widgets/ToolControls.h"
 #include "toolkit/widgets/ToolTipListSaving.h"
@@ -50,7 +51,7 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   txtTippsystem->setFixedHeight(3 * txtTippsystem->fontMetrics().lineSpacing() + 10);
   auto* system_grid = new QGridLayout(fraTippsystem);
   system_grid->addWidget(cboSysDatei, 0, 0);
-  system_grid->addWidget(MakeLabel(fraTippsystem, "Systembeschreibung:"), 0, 1);
+  system_grid->addWidget(MakeLabel(fraTippsystem, {}, "Systembeschreibung:"), 0, 1);
   system_grid->addWidget(cboSystem, 1, 0, Qt::AlignTop);
   system_grid->addWidget(txtTippsystem, 1, 1);
   system_grid->setColumnStretch(1, 1);
@@ -60,7 +61,7 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   lstTippliste = MakeTipList(fraTippliste, kTipRowsShown);
   cmdGenerieren = MakeButton(fraTippliste, "cmdGenerieren", "System (neu) erstellen");
   cmdAnalyse = MakeAnalyseButton(fraTippliste);
-  txtDatei = MakeFileNameBox(fraTippliste);
+  txtDatei = MakeFileNameBox(fraTippliste, "txtDatei");
   cmdSpeichern = MakeButton(fraTippliste, "cmdSpeichern", "Speichern");
   cmdAnzeigen = MakeButton(fraTippliste, "cmdAnzeigen", "Anzeigen");
   auto* tips = new QVBoxLayout(fraTippliste);
@@ -69,7 +70,7 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   tips->addWidget(cmdGenerieren);
   tips->addWidget(cmdAnalyse);
   tips->addSpacing(6);
-  tips->addWidget(MakeLabel(fraTippliste, "Dateiname:"));
+  tips->addWidget(MakeLabel(fraTippliste, {}, "Dateiname:"));
   tips->addWidget(txtDatei);
   auto* file_buttons = new QHBoxLayout;
   file_buttons->addWidget(cmdSpeichern);

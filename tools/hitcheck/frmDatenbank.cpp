@@ -3,29 +3,16 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/widgets/Centering.h"
-#include "common/widgets/IconStrip.h"
-#include "toolkit/widgets/ToolControls.h"
+#include "common/widgets/WindowKit.h"
 #include "toolkit/widgets/ToolDrawRange.h"
 
 namespace zalvero {
 
-frmDatenbank::frmDatenbank(Platform& platform, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName("frmDatenbank");
-  setWindowTitle("Datenbank");
-  setModal(true);
-
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  row->addWidget(new IconStrip(this));
+frmDatenbank::frmDatenbank(Platform& platform, QWidget* owner) : QDialog(owner) {
   fraZiehungsdaten = MakeFrame(this, "fraZiehungsdaten", "Ziehungsdaten");
   DrawRangeControls controls = MakeDrawRangeControls(fraZiehungsdaten);
   // The picker offers whole draws only, without a range.
@@ -38,20 +25,18 @@ frmDatenbank::frmDatenbank(Platform& platform, QWidget* owner)
   cmdEinfuegen = MakeButton(fraZiehungsdaten, "cmdEinfuegen", "Einfügen");
   cmdEinfuegen->setDefault(true);
   auto* grid = new QGridLayout(fraZiehungsdaten);
-  grid->addWidget(MakeLabel(fraZiehungsdaten, "Datei:"), 0, 0);
+  grid->addWidget(MakeLabel(fraZiehungsdaten, {}, "Datei:"), 0, 0);
   grid->addWidget(cboDatei, 0, 1, Qt::AlignLeft);
-  grid->addWidget(MakeLabel(fraZiehungsdaten, "Ziehungen:"), 1, 0);
+  grid->addWidget(MakeLabel(fraZiehungsdaten, {}, "Ziehungen:"), 1, 0);
   grid->addWidget(cboZiehungen, 1, 1);
   grid->addWidget(cmdEinfuegen, 2, 1, Qt::AlignRight);
   auto* margin = new QVBoxLayout;
   margin->setContentsMargins(8, 8, 8, 8);
   margin->addWidget(fraZiehungsdaten);
-  row->addLayout(margin, 1);
 
   range_ = new ToolDrawRange(platform, this, controls);
   connect(cmdEinfuegen, &QPushButton::clicked, this, &frmDatenbank::Insert);
-  setFixedSize(sizeHint());
-  CenterOnOwner(this, owner);
+  FrameDialog(this, "frmDatenbank", "Datenbank", margin, owner);
 }
 
 bool frmDatenbank::StartUp() { return range_->SelectDrawFile(0); }

@@ -11,10 +11,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/widgets/LinesModel.h"
 #include "common/widgets/NumberGrid.h"
 #include "common/widgets/Platform.h"
+#include "common/widgets/WindowKit.h"
 #include "toolkit/ToolTitle.h"
-#include "toolkit/widgets/LinesModel.h"
 #include "toolkit/widgets/ToolControls.h"
 #include "toolkit/widgets/ToolTipAnalysis.h"
 #include "tools/hitcheck/HitCheck.h"
@@ -33,14 +34,6 @@ constexpr const char* kWidestHit = "00 00 00 00 00 00  5er + Zz (12345)";
 constexpr const char* kHitResultStart = "00 00 00 00 00 00  ";
 
 QString Title() { return QString::fromStdString(ToolTitle(kToolName, kToolVersion)); }
-
-QListView* MakeResultList(QWidget* parent, const char* name) {
-  auto* list = new QListView(parent);
-  list->setObjectName(name);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->setUniformItemSizes(true);
-  return list;
-}
 
 int ListHeight(const QListView* list, int rows) {
   return rows * (QFontMetrics(list->font()).height() + 2) + 2 * list->frameWidth() + 2;
@@ -94,16 +87,16 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
   auto* draw = new QGridLayout(fraTipp);
   draw->addWidget(cmdDatenbank, 0, 0, 1, 2);
   draw->addWidget(picTipp, 1, 0, 1, 2, Qt::AlignHCenter);
-  draw->addWidget(MakeLabel(fraTipp, "Zusatzzahl:"), 2, 0);
+  draw->addWidget(MakeLabel(fraTipp, {}, "Zusatzzahl:"), 2, 0);
   draw->addWidget(cboZusatzzahl, 2, 1, Qt::AlignLeft);
   draw->setRowStretch(3, 1);
 
   fraTrefferliste = MakeFrame(area, "fraTrefferliste", "Trefferliste");
-  lstGesamt = MakeResultList(fraTrefferliste, "lstGesamt");
+  lstGesamt = MakeLongListView(fraTrefferliste, "lstGesamt");
   lstGesamt->setFixedHeight(ListHeight(lstGesamt, 6));
   cboTreffer = new QComboBox(fraTrefferliste);
   cboTreffer->setObjectName("cboTreffer");
-  lstErgebnis = MakeResultList(fraTrefferliste, "lstErgebnis");
+  lstErgebnis = MakeLongListView(fraTrefferliste, "lstErgebnis");
   const QFontMetrics metrics(lstErgebnis->font());
   const int indent = lstErgebnis->frameWidth() + 4;
   lstErgebnis->setMinimumWidth(indent + metrics.horizontalAdvance(kWidestHit) + 8 +
@@ -111,14 +104,14 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
   auto* headings = new QHBoxLayout;
   headings->setContentsMargins(indent, 0, 0, 0);
   headings->setSpacing(0);
-  QLabel* numbers_heading = MakeLabel(fraTrefferliste, "Zahlen");
+  QLabel* numbers_heading = MakeLabel(fraTrefferliste, {}, "Zahlen");
   numbers_heading->setFixedWidth(metrics.horizontalAdvance(kHitResultStart));
   headings->addWidget(numbers_heading);
-  headings->addWidget(MakeLabel(fraTrefferliste, "Ergebnis (Tipp)"), 1);
+  headings->addWidget(MakeLabel(fraTrefferliste, {}, "Ergebnis (Tipp)"), 1);
   auto* hits = new QGridLayout(fraTrefferliste);
-  hits->addWidget(MakeLabel(fraTrefferliste, "Gesamt:"), 0, 0, 1, 2);
+  hits->addWidget(MakeLabel(fraTrefferliste, {}, "Gesamt:"), 0, 0, 1, 2);
   hits->addWidget(lstGesamt, 1, 0, 1, 2);
-  hits->addWidget(MakeLabel(fraTrefferliste, "ab:"), 2, 0);
+  hits->addWidget(MakeLabel(fraTrefferliste, {}, "ab:"), 2, 0);
   hits->addWidget(cboTreffer, 2, 1, Qt::AlignLeft);
   hits->addLayout(headings, 3, 0, 1, 2);
   hits->addWidget(lstErgebnis, 4, 0, 1, 2);

@@ -12,6 +12,7 @@
 
 #include "common/Date.h"
 #include "common/widgets/Platform.h"
+#include "common/widgets/WindowKit.h"
 #include "toolkit/ToolTitle.h"
 #include "toolkit/widgets/ToolControls.h"
 #include "toolkit/widgets/ToolTipListSaving.h"
@@ -40,7 +41,7 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   cmdGenerieren = MakeButton(fraTippliste, "cmdGenerieren", "Ferunda (neu) erstellen");
   cmdAnalyse = MakeAnalyseButton(fraTippliste);
   cmdSystem = MakeButton(fraTippliste, "cmdSystem", "System 64 mit 3er Verschiebung");
-  txtDatei = MakeFileNameBox(fraTippliste);
+  txtDatei = MakeFileNameBox(fraTippliste, "txtDatei");
   cmdSpeichern = MakeButton(fraTippliste, "cmdSpeichern", "Speichern");
   cmdAnzeigen = MakeButton(fraTippliste, "cmdAnzeigen", "Anzeigen");
   auto* tips = new QVBoxLayout(fraTippliste);
@@ -50,7 +51,7 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   tips->addWidget(cmdAnalyse);
   tips->addWidget(cmdSystem);
   tips->addSpacing(6);
-  tips->addWidget(MakeLabel(fraTippliste, "Dateiname:"));
+  tips->addWidget(MakeLabel(fraTippliste, {}, "Dateiname:"));
   tips->addWidget(txtDatei);
   auto* file_buttons = new QHBoxLayout;
   file_buttons->addWidget(cmdSpeichern);

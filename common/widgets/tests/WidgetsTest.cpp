@@ -213,6 +213,30 @@ class WidgetsTest : public QObject {
         Kind::kError, "Die Datei konnte nicht gespeichert werden!", "Datei: neu.txt"};
     QVERIFY(platform.events.size() == 1 && platform.events[0] == failed);
   }
+
+  void showsOnlyASavedFileInsideItsFolder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("plain name") << "Liste.txt" << true;
+    QTest::newRow("parent folder") << "../Samstag.txt" << false;
+    QTest::newRow("absolute") << "/tmp/Liste.txt" << false;
+    QTest::newRow("subfolder") << "Text/Liste.txt" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+
+  void showsOnlyASavedFileInsideItsFolder() {
+    QFETCH(QString, name);
+    QFETCH(bool, shown);
+    RecordingPlatform platform;
+    QCOMPARE(ShowSavedFile(platform, nullptr, "/app/Text", name), shown);
+    using Event = RecordingPlatform::Event;
+    const Event expected =
+        shown ? Event{RecordingPlatform::Kind::kOpenPath, "/app/Text/" + name, {}}
+              : Event{RecordingPlatform::Kind::kError,
+                      "Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!",
+                      FileBoxTitle(name)};
+    QVERIFY(platform.events.size() == 1 && platform.events[0] == expected);
+  }
 };
 
 }  // namespace zalvero

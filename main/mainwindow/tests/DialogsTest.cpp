@@ -81,6 +81,19 @@ class DialogsTest : public QObject {
     QVERIFY(desk.platform.events.empty());
   }
 
+  void einstellEnterInTheBoxSaves() {
+    Desk desk;
+    frmEinstell dialog(desk.platform, nullptr);
+    dialog.show();
+    QLineEdit* box = EinstellControls(dialog).ziehungen;
+    box->setFocus();
+    box->setText(QStringLiteral("25"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(testing::TempFolder::Read(desk.Ini()),
+             std::string("[Start]\r\nDatei=0\r\nZiehungen=25\r\nMethode=0\r\n"));
+    QVERIFY(!dialog.isVisible());
+  }
+
   void einstellCloseBoxLeavesTheFileAlone() {
     Desk desk;
     const std::string before = "; by hand\r\n[Start]\r\nDatei=1\r\n";

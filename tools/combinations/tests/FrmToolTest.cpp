@@ -1,3 +1,4 @@
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListView>
@@ -6,7 +7,9 @@
 #include <QtTest>
 
 #include "common/testing/TempFolder.h"
+#include "common/widgets/testing/ModelRows.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "tools/combinations/CombinationListModel.h"
 #include "tools/combinations/frmTool.h"
 
 namespace zalvero {
@@ -85,6 +88,27 @@ class FrmToolTest : public QObject {
   void cleanup() {
     window_.reset();
     folder_.reset();
+  }
+
+  // Under Qt's model tester, which checks every signal against the rows before and after.
+  void combinationModelListsTheChosenCombinationsInTheirOrder() {
+    auto counts = std::make_shared<CombinationCounts>();
+    counts->kind = CombinationKind::kPairs;
+    counts->counts.assign(kPairCount, 0);
+    counts->counts[0] = 47;
+    counts->counts[kPairCount - 1] = 3;
+    CombinationListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 0);
+
+    model.Show(counts, {kPairCount - 1, 0, 1});
+    QCOMPARE(testing::DisplayedRows(model),
+             QStringList({"003 mal 48 / 49", "047 mal 01 / 02", "000 mal 01 / 03"}));
+    model.Show(counts, {});
+    QCOMPARE(model.rowCount(), 0);
+    model.Show(counts, {0});
+    model.Clear();
+    QCOMPARE(model.rowCount(), 0);
   }
 
   void startsOnTheWholeSaturdayFileReadyToCalculate() {

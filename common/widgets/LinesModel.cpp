@@ -1,4 +1,4 @@
-#include "toolkit/widgets/LinesModel.h"
+#include "common/widgets/LinesModel.h"
 
 #include "common/Windows1252.h"
 

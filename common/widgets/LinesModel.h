@@ -17,7 +17,10 @@ class LinesModel : public QAbstractListModel {
 
  public:
   static constexpr std::size_t kWhole = std::string::npos;
+  // A draw line starts with its date, "05.01.2002".
+  static constexpr std::size_t kDate = 10;
 
+  // `lines` must outlive the model.
   LinesModel(const std::vector<std::string>& lines, std::size_t shown_characters,
              QObject* parent = nullptr)
       : QAbstractListModel(parent), lines_(lines), shown_characters_(shown_characters) {}
@@ -25,9 +28,12 @@ class LinesModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
-  // Around every change of the lines the model reads.
+  // Around every change of the lines the model reads: a reset for any change, an append for one
+  // line added at the end (`row` is its position).
   void BeginReset() { beginResetModel(); }
   void EndReset() { endResetModel(); }
+  void BeginAppend(int row) { beginInsertRows(QModelIndex(), row, row); }
+  void EndAppend() { endInsertRows(); }
 
  private:
   const std::vector<std::string>& lines_;

@@ -1,0 +1,131 @@
+#include "common/widgets/WindowKit.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMainWindow>
+#include <QPushButton>
+
+#include "common/widgets/Centering.h"
+#include "common/widgets/IconStrip.h"
+
+namespace zalvero {
+
+namespace {
+
+constexpr int kLongListRows = 20;
+
+// The strip and whatever stands right of it, edge to edge.
+QHBoxLayout* StripRow(QWidget* host, IconStrip* strip) {
+  auto* row = new QHBoxLayout(host);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  row->addWidget(strip);
+  return row;
+}
+
+}  // namespace
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, Qt::Alignment align) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setAlignment(align | Qt::AlignVCenter);
+  return label;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setObjectName(name);
+  return frame;
+}
+
+QLineEdit* MakeFileNameBox(QWidget* parent, const QString& name) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  return box;
+}
+
+QFrame* MakeRule(QWidget* parent, const QString& name) {
+  auto* rule = new QFrame(parent);
+  rule->setObjectName(name);
+  rule->setFixedHeight(2);
+  rule->setFrameShape(QFrame::NoFrame);
+  rule->setStyleSheet("background-color: black;");
+  return rule;
+}
+
+QComboBox* MakeLongComboBox(QWidget* parent, const QString& name, int width, ListWidth grows) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(name);
+  if (grows == ListWidth::kFixed)
+    combo->setFixedWidth(width);
+  else
+    combo->setMinimumWidth(width);
+  combo->setMaxVisibleItems(kLongListRows);
+  // Measuring thousands of draws for a size hint would cost more than loading them.
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  combo->setMinimumContentsLength(4);
+  if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
+  return combo;
+}
+
+QListView* MakeLongListView(QWidget* parent, const QString& name) {
+  auto* list = new QListView(parent);
+  list->setObjectName(name);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setUniformItemSizes(true);
+  return list;
+}
+
+IconStrip* FrameDialog(QDialog* dialog, const QString& name, const QString& caption, QLayout* body,
+                       QWidget* owner) {
+  dialog->setObjectName(name);
+  dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  dialog->setWindowTitle(caption);
+  dialog->setModal(true);
+  auto* strip = new IconStrip(dialog);
+  QHBoxLayout* row = StripRow(dialog, strip);
+  // Follows the controls, should one of them change its size later.
+  row->setSizeConstraint(QLayout::SetFixedSize);
+  row->addLayout(body);
+  CenterOnOwner(dialog, owner);
+  return strip;
+}
+
+QString DrawFileCaption(const QString& title, const QString& draw_file_name) {
+  return title + " - " + draw_file_name + "slotto";
+}
+
+QWidget* SetUpToolWindow(QMainWindow* window, const QString& name) {
+  window->setObjectName(name);
+  window->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                         Qt::WindowCloseButtonHint);
+  auto* central = new QWidget(window);
+  QHBoxLayout* row = StripRow(central, new IconStrip(central));
+  auto* area = new QWidget(central);
+  area->setObjectName("ToolArea");
+  row->addWidget(area, 1);
+  window->setCentralWidget(central);
+  return area;
+}
+
+void FinishToolWindow(QMainWindow* window, const QString& caption) {
+  window->setWindowTitle(caption);
+  window->setFixedSize(window->sizeHint());
+  CenterOnScreen(window);
+}
+
+}  // namespace zalvero

@@ -1,0 +1,245 @@
+#include <string>
+#include <vector>
+
+#include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "common/widgets/Application.h"
+#include "common/widgets/IconStrip.h"
+#include "common/widgets/LinesModel.h"
+#include "common/widgets/WindowKit.h"
+#include "common/widgets/testing/ModelRows.h"
+
+namespace zalvero {
+namespace {
+
+QString AccessibleName(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+}  // namespace
+
+class WindowKitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetUpApplication(*qApp); }
+
+  void factoriesTakeParentNameAndCaptionInThatOrder() {
+    QWidget parent;
+    struct Case {
+      QWidget* control;
+      const char* name;
+      QString caption;
+    };
+    const std::vector<Case> cases = {
+        {MakeButton(&parent, "cmdSpeichern", "Speichern"), "cmdSpeichern", "Speichern"},
+        {MakeLabel(&parent, "lblDatei", "Dateiname:"), "lblDatei", "Dateiname:"},
+        {MakeFrame(&parent, "fraTippliste", "Tippliste"), "fraTippliste", "Tippliste"},
+    };
+    for (const Case& c : cases) {
+      QCOMPARE(c.control->parent(), &parent);
+      QCOMPARE(c.control->objectName(), QString(c.name));
+      // What a screen reader says is what the control shows.
+      QCOMPARE(AccessibleName(c.control), c.caption);
+    }
+    QCOMPARE(qobject_cast<QGroupBox*>(cases[2].control)->title(), QString("Tippliste"));
+  }
+
+  void labelsAreCentredVerticallyAndPlacedAcrossAsAsked_data() {
+    QTest::addColumn<int>("across");
+    QTest::newRow("left") << int(Qt::AlignLeft);
+    QTest::newRow("right") << int(Qt::AlignRight);
+    QTest::newRow("centre") << int(Qt::AlignHCenter);
+  }
+
+  void labelsAreCentredVerticallyAndPlacedAcrossAsAsked() {
+    QFETCH(int, across);
+    QWidget parent;
+    QLabel* label = MakeLabel(&parent, "lblZahl", "Zahl", Qt::Alignment(across));
+    QCOMPARE(label->alignment(), Qt::Alignment(across) | Qt::AlignVCenter);
+  }
+
+  void enterInATextBoxPressesNoKitButton() {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* box = MakeFileNameBox(&dialog, "txtDatei");
+    QPushButton* button = MakeButton(&dialog, "cmdSpeichern", "Speichern");
+    layout->addWidget(box);
+    layout->addWidget(button);
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    dialog.show();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(box->text().isEmpty());
+  }
+
+  void longComboBoxesNeverMeasureTheirEntries() {
+    QWidget host;
+    auto* row = new QHBoxLayout(&host);
+    QComboBox* fixed = MakeLongComboBox(&host, "cboZiehungen", 120);
+    QComboBox* grows = MakeLongComboBox(&host, "cboDatum1", 80, ListWidth::kAtLeast);
+    row->addWidget(fixed, 1);
+    row->addWidget(grows, 1);
+    const QStringList entries(3000, QString(60, u'8'));
+    fixed->addItems(entries);
+    grows->addItems(entries);
+    QWidget empty;
+    QCOMPARE(fixed->sizeHint(), MakeLongComboBox(&empty, "leer", 120)->sizeHint());
+    QCOMPARE(grows->sizeHint(),
+             MakeLongComboBox(&empty, "leer", 80, ListWidth::kAtLeast)->sizeHint());
+
+    host.resize(800, 60);
+    host.show();
+    QCOMPARE(fixed->width(), 120);
+    QVERIFY(grows->width() > 80);
+    QCOMPARE(grows->minimumWidth(), 80);
+    for (QComboBox* combo : {fixed, grows}) {
+      QCOMPARE(combo->maxVisibleItems(), 20);
+      QVERIFY(qobject_cast<QListView*>(combo->view())->uniformItemSizes());
+    }
+  }
+
+  void longListViewsAreReadOnlyWithOneRowHeight() {
+    QWidget parent;
+    QListView* list = MakeLongListView(&parent, "lstErgebnis");
+    QCOMPARE(list->objectName(), QString("lstErgebnis"));
+    QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(list->uniformItemSizes());
+  }
+
+  void dialogCaptionsNameTheDrawFile_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Saturday") << "Ziehung eingeben"
+                              << "Samstag"
+                              << "Ziehung eingeben - Samstagslotto";
+    QTest::newRow("Wednesday") << "Prüfen Total"
+                               << "Mittwoch"
+                               << "Prüfen Total - Mittwochslotto";
+  }
+
+  void dialogCaptionsNameTheDrawFile() {
+    QFETCH(QString, title);
+    QFETCH(QString, file);
+    QFETCH(QString, caption);
+    QCOMPARE(DrawFileCaption(title, file), caption);
+  }
+
+  void framedDialogHasTheStripLeftAndSitsFixedOverItsOwner() {
+    QWidget owner;
+    owner.setGeometry(100, 100, 700, 500);
+    owner.show();
+    QDialog dialog(&owner);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(8, 6, 8, 8);
+    auto* box = new QLineEdit(&dialog);
+    box->setFixedWidth(200);
+    body->addWidget(box);
+    box->setFocus();
+
+    IconStrip* strip = FrameDialog(&dialog, "frmTest", "Test - Samstagslotto", body, &owner);
+
+    QCOMPARE(dialog.objectName(), QString("frmTest"));
+    QCOMPARE(dialog.windowTitle(), QString("Test - Samstagslotto"));
+    QCOMPARE(dialog.windowFlags(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                       Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                       Qt::WindowCloseButtonHint);
+    QVERIFY(dialog.isModal());
+    QCOMPARE(dialog.parentWidget(), &owner);
+    // A focus chosen while building survives the frame.
+    QCOMPARE(dialog.focusWidget(), box);
+    const QRect outer = owner.frameGeometry();
+    const QRect frame = dialog.frameGeometry();
+    QCOMPARE(frame.topLeft(), QPoint(outer.left() + (outer.width() - frame.width()) / 2,
+                                     outer.top() + (outer.height() - frame.height()) / 2));
+
+    dialog.show();
+    QCOMPARE(strip->parentWidget(), &dialog);
+    QCOMPARE(strip->geometry(), QRect(0, 0, IconStrip::kWidth, dialog.height()));
+    QCOMPARE(box->geometry().left(), IconStrip::kWidth + 8);
+    QCOMPARE(dialog.width(), IconStrip::kWidth + 8 + 200 + 8);
+    QCOMPARE(dialog.minimumSize(), dialog.size());
+    QCOMPARE(dialog.maximumSize(), dialog.size());
+  }
+
+  void toolWindowHasTheStripLeftAndAFixedSize() {
+    QMainWindow window;
+    QWidget* area = SetUpToolWindow(&window, "frmTool");
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->addWidget(MakeFrame(area, "fraTippliste", "Tippliste"));
+    FinishToolWindow(&window, "Werkzeug 1.00");
+    window.show();
+
+    QCOMPARE(window.objectName(), QString("frmTool"));
+    QCOMPARE(window.windowTitle(), QString("Werkzeug 1.00"));
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(area->geometry().left(), IconStrip::kWidth);
+    QCOMPARE(window.findChild<IconStrip*>()->height(), window.height());
+    QCOMPARE(window.minimumSize(), window.size());
+    QCOMPARE(window.maximumSize(), window.size());
+  }
+
+  // Under Qt's model tester, which checks every signal against the rows before and after.
+  void linesModelShowsLinesWholeOrTheirDateThroughResetsAndAppends() {
+    std::vector<std::string> lines;
+    LinesModel whole(lines, LinesModel::kWhole);
+    LinesModel dates(lines, LinesModel::kDate);
+    QAbstractItemModelTester whole_tester(&whole,
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester dates_tester(&dates,
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(whole.rowCount(), 0);
+
+    whole.BeginReset();
+    dates.BeginReset();
+    // Windows-1252 as the files hold it: 0x80 is "€", 0xE4 "ä", 0x9F "Ÿ".
+    lines = {"05.01.2002  01 02 03 04 05 06 / 07", "K\xe4se \x80 3,50 und mehr", "\x9f"};
+    whole.EndReset();
+    dates.EndReset();
+    QCOMPARE(testing::DisplayedRows(whole),
+             QStringList({"05.01.2002  01 02 03 04 05 06 / 07", "Käse € 3,50 und mehr", "Ÿ"}));
+    QCOMPARE(testing::DisplayedRows(dates), QStringList({"05.01.2002", "Käse € 3,5", "Ÿ"}));
+
+    const int row = static_cast<int>(lines.size());
+    whole.BeginAppend(row);
+    dates.BeginAppend(row);
+    lines.push_back("12.01.2002  10 20 30 40 41 49 / 01");
+    whole.EndAppend();
+    dates.EndAppend();
+    QCOMPARE(testing::DisplayedRows(dates),
+             QStringList({"05.01.2002", "Käse € 3,5", "Ÿ", "12.01.2002"}));
+    QCOMPARE(whole.data(whole.index(3, 0), Qt::EditRole).toString(),
+             QString("12.01.2002  10 20 30 40 41 49 / 01"));
+    QVERIFY(!whole.data(whole.index(3, 0), Qt::ToolTipRole).isValid());
+
+    whole.BeginReset();
+    dates.BeginReset();
+    lines.clear();
+    whole.EndReset();
+    dates.EndReset();
+    QCOMPARE(dates.rowCount(), 0);
+  }
+};
+
+}  // namespace zalvero
+
+QTEST_MAIN(zalvero::WindowKitTest)
+#include "WindowKitTest.moc"
