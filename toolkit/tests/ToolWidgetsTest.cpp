@@ -43,7 +43,7 @@ class HostWindow : public QMainWindow {
     auto* row = new QHBoxLayout(area);
     QGroupBox* tips = MakeFrame(area, "fraTippliste", "Tippliste");
     auto* column = new QVBoxLayout(tips);
-    lblZaehler = MakeTipCounter(tips);
+    lblZaehler = MakeTipCounter(tips, platform);
     lstTippliste = MakeTipList(tips, 6);
     cmdAnalyse = MakeAnalyseButton(tips);
     txtDatei = MakeFileNameBox(tips, "txtDatei");
@@ -117,7 +117,6 @@ class ToolWidgetsTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
   void init() {
     folder_ = std::make_unique<testing::TempFolder>();
@@ -152,6 +151,17 @@ class ToolWidgetsTest : public QObject {
     QVERIFY(w.cmdAnalyse->isEnabled());
     QCOMPARE(platform_->wait_cursor_depth, 0);
     QVERIFY(platform_->events.empty());
+  }
+
+  // Amounts take the separator of the user's regional settings, on screen and in the file.
+  void amountsUseThePlatformsDecimalSeparator() {
+    platform_->decimal_separator = QStringLiteral(".");
+    HostWindow& w = StartWithTips({"01 02 03 10 11 12", "04 05 06 07 08 09"});
+    QCOMPARE(w.lblZaehler->text(), QString("2 Tipps - 1.50  €"));
+    w.txtDatei->setText("punkt.txt");
+    QCOMPARE(w.saving->SaveToolTipList("Liste"), SaveResult::kWritten);
+    const std::string file = testing::TempFolder::Read(folder_->Path() / "Text" / "punkt.txt");
+    QVERIFY(file.find("Tippanzahl = 2 / Einsatz = 1.50 Euro") != std::string::npos);
   }
 
   void choosingTheOtherFileLoadsIt() {

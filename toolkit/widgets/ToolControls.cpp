@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include "common/Money.h"
+#include "common/widgets/Platform.h"
 #include "common/widgets/WindowKit.h"
 
 namespace zalvero {
@@ -98,9 +99,10 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QGroupBox("Tippanalyse", parent)
   grid->setRowStretch(3, 1);
 }
 
-QLabel* MakeTipCounter(QWidget* parent) {
-  auto* label =
-      new QLabel(QString::fromStdString(CounterText(0, "0.00", DecimalSeparator())), parent);
+QLabel* MakeTipCounter(QWidget* parent, const Platform& platform) {
+  auto* label = new QLabel(
+      QString::fromStdString(CounterText(0, "0.00", platform.DecimalSeparator().toStdString())),
+      parent);
   label->setObjectName("lblZaehler");
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label->setAlignment(Qt::AlignCenter);

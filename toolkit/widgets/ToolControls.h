@@ -33,7 +33,7 @@ class AnalysisPanel : public QGroupBox {
 
 // The pieces of a tool's frame "Tippliste", each with its name; the tool arranges them.
 // lblZaehler: framed and centred, "0 Tipps - 0,00 €" until the first update.
-QLabel* MakeTipCounter(QWidget* parent);
+QLabel* MakeTipCounter(QWidget* parent, const Platform& platform);
 // lstTippliste: room for about `rows` tips.
 QListView* MakeTipList(QWidget* parent, int rows);
 // cmdAnalyse: "Analyse >>", disabled until there is something to analyse.

@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
-#include <QLocale>
 #include <QPushButton>
 #include <QStringListModel>
 
@@ -34,10 +33,10 @@ void SelectLast(QListView* list) {
 
 }  // namespace
 
-std::string DecimalSeparator() { return QString(QLocale().decimalPoint()).toStdString(); }
-
-void UpdateTipCounter(QLabel* lblZaehler, std::int64_t tips, std::string_view pattern) {
-  lblZaehler->setText(QString::fromStdString(CounterText(tips, pattern, DecimalSeparator())));
+void UpdateTipCounter(const Platform& platform, QLabel* lblZaehler, std::int64_t tips,
+                      std::string_view pattern) {
+  lblZaehler->setText(QString::fromStdString(
+      CounterText(tips, pattern, platform.DecimalSeparator().toStdString())));
 }
 
 ToolTipAnalysis::ToolTipAnalysis(Platform& platform, QWidget* window, ToolDrawRange& range,
@@ -72,7 +71,8 @@ void ToolTipAnalysis::SetTips(std::vector<std::string> tip_lines) {
 }
 
 void ToolTipAnalysis::UpdateTipCounter(std::string_view pattern) {
-  zalvero::UpdateTipCounter(controls_.lblZaehler, static_cast<std::int64_t>(tips_.size()), pattern);
+  zalvero::UpdateTipCounter(platform_, controls_.lblZaehler,
+                            static_cast<std::int64_t>(tips_.size()), pattern);
 }
 
 void ToolTipAnalysis::ResetAnalysis() {

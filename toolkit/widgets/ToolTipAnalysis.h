@@ -76,9 +76,8 @@ class ToolTipAnalysis : public QObject {
 };
 
 // The counter text of every tool, also of those that keep their tip list themselves.
-void UpdateTipCounter(QLabel* lblZaehler, std::int64_t tips, std::string_view pattern);
-
-// The decimal separator of the user's regional settings.
-std::string DecimalSeparator();
+// Amounts with the platform's decimal separator.
+void UpdateTipCounter(const Platform& platform, QLabel* lblZaehler, std::int64_t tips,
+                      std::string_view pattern);
 
 }  // namespace zalvero

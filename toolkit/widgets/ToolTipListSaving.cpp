@@ -33,7 +33,7 @@ SaveResult ToolTipListSaving::SaveToolTipList(const QString& heading) {
                      analysis_.Tips(),
                      {},
                      ToolSignature(tool_title_.toStdString())};
-  const std::string separator = DecimalSeparator();
+  const std::string separator = platform_.DecimalSeparator().toStdString();
   const SaveResult result = SaveTypedFile(
       platform_, window_, TextFolder(platform_), controls_.txtDatei->text(),
       [&](const std::filesystem::path& path) { return WriteTipList(path, list, separator); });

@@ -38,7 +38,7 @@ frmTool::frmTool(Platform& platform, FilePicker picker)
   layout->setSpacing(8);
 
   fraTippliste = MakeFrame(area, "fraTippliste", "Tippliste");
-  lblZaehler = MakeTipCounter(fraTippliste);
+  lblZaehler = MakeTipCounter(fraTippliste, platform_);
   lstTippliste = MakeTipList(fraTippliste, kTipRowsShown);
   cmdOeffnen = MakeButton(fraTippliste, "cmdOeffnen", "Öffnen");
   cmdAnalyse = MakeAnalyseButton(fraTippliste);

@@ -94,7 +94,7 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker picker)
   left->addStretch(1);
 
   fraTippliste = MakeFrame(area, "fraTippliste", "Tippliste");
-  lblZaehler = MakeTipCounter(fraTippliste);
+  lblZaehler = MakeTipCounter(fraTippliste, platform_);
   lstTippliste = MakeTipList(fraTippliste, kTipRowsShown);
   cmdOeffnen = MakeButton(fraTippliste, "cmdOeffnen", "Öffnen");
   txtDatei = MakeFileNameBox(fraTippliste, "txtDatei");
@@ -254,12 +254,12 @@ void frmHaupt::RunFilter(const TipFilter& filter, const QGroupBox* frame) {
 }
 
 void frmHaupt::UpdateCounter() {
-  UpdateTipCounter(lblZaehler, static_cast<std::int64_t>(tips_.size()), kCounterPattern);
+  UpdateTipCounter(platform_, lblZaehler, static_cast<std::int64_t>(tips_.size()), kCounterPattern);
 }
 
 void frmHaupt::Save() {
   const TipList list = FilterResultTipList(tips_, platform_.Today(), Title().toStdString());
-  const std::string separator = DecimalSeparator();
+  const std::string separator = platform_.DecimalSeparator().toStdString();
   const SaveResult result = SaveTypedFile(
       platform_, this, TextFolder(platform_), txtDatei->text(),
       [&](const std::filesystem::path& path) { return WriteTipList(path, list, separator); });

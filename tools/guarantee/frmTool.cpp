@@ -57,7 +57,7 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   system_grid->setColumnStretch(1, 1);
 
   fraTippliste = MakeFrame(area, "fraTippliste", "Tippliste");
-  lblZaehler = MakeTipCounter(fraTippliste);
+  lblZaehler = MakeTipCounter(fraTippliste, platform_);
   lstTippliste = MakeTipList(fraTippliste, kTipRowsShown);
   cmdGenerieren = MakeButton(fraTippliste, "cmdGenerieren", "System (neu) erstellen");
   cmdAnalyse = MakeAnalyseButton(fraTippliste);

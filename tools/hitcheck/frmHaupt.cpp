@@ -69,7 +69,7 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
   columns->setSpacing(8);
 
   fraTippliste = MakeFrame(area, "fraTippliste", "Tippliste");
-  lblZaehler = MakeTipCounter(fraTippliste);
+  lblZaehler = MakeTipCounter(fraTippliste, platform_);
   lstTippliste = MakeTipList(fraTippliste, kTipRowsShown);
   cmdOeffnen = MakeButton(fraTippliste, "cmdOeffnen", "Öffnen");
   cmdAnalyse = MakeAnalyseButton(fraTippliste);
@@ -170,7 +170,7 @@ void frmHaupt::OpenTipList() {
     lstTippliste->setCurrentIndex(tip_model_->index(0, 0));
   else
     platform_.ShowInformation(this, "Die Datei enthält keine prüfbaren Tippreihen!", "Information");
-  UpdateTipCounter(lblZaehler, static_cast<std::int64_t>(tips_.size()), kCounterPattern);
+  UpdateTipCounter(platform_, lblZaehler, static_cast<std::int64_t>(tips_.size()), kCounterPattern);
   ClearResults();
 }
 

@@ -36,7 +36,7 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   layout->setSpacing(8);
 
   fraTippliste = MakeFrame(area, "fraTippliste", "Tippliste");
-  lblZaehler = MakeTipCounter(fraTippliste);
+  lblZaehler = MakeTipCounter(fraTippliste, platform_);
   lstTippliste = MakeTipList(fraTippliste, kTipRowsShown);
   cmdGenerieren = MakeButton(fraTippliste, "cmdGenerieren", "Ferunda (neu) erstellen");
   cmdAnalyse = MakeAnalyseButton(fraTippliste);

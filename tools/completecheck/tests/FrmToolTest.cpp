@@ -60,7 +60,6 @@ class FrmToolTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
   void init() {
     folder_ = std::make_unique<testing::TempFolder>();

@@ -71,7 +71,6 @@ class FrmHauptTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
   void init() {
     folder_ = std::make_unique<testing::TempFolder>();
@@ -193,9 +192,10 @@ class FrmHauptTest : public QObject {
       (w.*c.button)->click();
       QVERIFY2(Entries(w.lstTippliste) == c.kept, c.name);
       QCOMPARE(w.lstTippliste->currentIndex().row(), 0);
-      QCOMPARE(w.lblZaehler->text(), QString("%1 Tipps - %2 €")
-                                         .arg(c.kept.size())
-                                         .arg(QLocale().toString(c.kept.size() * 0.75, 'f', 2)));
+      QCOMPARE(w.lblZaehler->text(),
+               QString("%1 Tipps - %2 €")
+                   .arg(c.kept.size())
+                   .arg(QString::number(c.kept.size() * 0.75, 'f', 2).replace('.', ',')));
       const std::vector<Event> reported = {
           {Kind::kInformation, QString("%1 Tippreihen ausgefiltert!").arg(6 - c.kept.size()),
            c.title}};

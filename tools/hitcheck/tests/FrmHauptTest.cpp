@@ -92,7 +92,6 @@ class FrmHauptTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
   void init() {
     folder_ = std::make_unique<testing::TempFolder>();
