@@ -15,6 +15,7 @@
 #include "common/widgets/WindowKit.h"
 #include "common/widgets/testing/ModelRows.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "common/widgets/testing/WindowTest.h"
 #include "toolkit/widgets/ToolControls.h"
 #include "toolkit/widgets/ToolHitsModel.h"
 #include "toolkit/widgets/ToolTipListSaving.h"
@@ -22,6 +23,8 @@
 
 namespace zalvero {
 namespace {
+
+using namespace zalvero::testing;
 
 using Kind = RecordingPlatform::Kind;
 
@@ -76,30 +79,14 @@ class HostWindow : public QMainWindow {
   ToolTipListSaving* saving;
 };
 
-QStringList Entries(const QAbstractItemView* view) {
-  QStringList entries;
-  const QAbstractItemModel* model = view->model();
-  for (int row = 0; row < model->rowCount(); ++row)
-    entries << model->index(row, 0).data().toString();
-  return entries;
-}
-
-QStringList Entries(const QComboBox* combo) {
-  QStringList entries;
-  for (int i = 0; i < combo->count(); ++i) entries << combo->itemText(i);
-  return entries;
-}
-
 int SelectedRow(const QAbstractItemView* view) { return view->currentIndex().row(); }
 
 }  // namespace
 
-class ToolWidgetsTest : public QObject {
+class ToolWidgetsTest : public QObject, protected AppFolderFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::TempFolder> folder_;
-  std::unique_ptr<RecordingPlatform> platform_;
   std::unique_ptr<HostWindow> window_;
 
   HostWindow& Start() {
@@ -119,11 +106,9 @@ class ToolWidgetsTest : public QObject {
  private slots:
 
   void init() {
-    folder_ = std::make_unique<testing::TempFolder>();
+    MakeAppFolder();
     folder_->Write("Samstag.txt", kSaturday);
     folder_->Write("Mittwoch.txt", kWednesday);
-    platform_ = std::make_unique<RecordingPlatform>();
-    platform_->app_folder = QString::fromStdString(folder_->Path().string());
   }
   void cleanup() {
     window_.reset();
@@ -136,15 +121,15 @@ class ToolWidgetsTest : public QObject {
     QCOMPARE(w.lblZaehler->text(), QString("0 Tipps - 0,00 €"));
     QVERIFY(!w.cmdAnalyse->isEnabled());
     QVERIFY(!w.cmdAnzeigen->isEnabled());
-    QCOMPARE(Entries(w.panel->cboDatei), QStringList({"Samstag", "Mittwoch"}));
+    QCOMPARE(Items(w.panel->cboDatei), QStringList({"Samstag", "Mittwoch"}));
 
     QVERIFY(w.range->SelectDrawFile(0));
     QCOMPARE(w.panel->cboDatei->currentText(), QString("Samstag"));
-    QCOMPARE(Entries(w.panel->cboZiehungen), QStringList({"05.01.2002  01 02 03 04 05 06 / 07",
-                                                          "12.01.2002  10 20 30 40 41 49 / 01",
-                                                          "19.01.2002  01 11 21 31 41 49 / 02"}));
-    QCOMPARE(Entries(w.panel->cboDatum1), QStringList({"05.01.2002", "12.01.2002", "19.01.2002"}));
-    QCOMPARE(Entries(w.panel->cboDatum2), Entries(w.panel->cboDatum1));
+    QCOMPARE(Items(w.panel->cboZiehungen), QStringList({"05.01.2002  01 02 03 04 05 06 / 07",
+                                                        "12.01.2002  10 20 30 40 41 49 / 01",
+                                                        "19.01.2002  01 11 21 31 41 49 / 02"}));
+    QCOMPARE(Items(w.panel->cboDatum1), QStringList({"05.01.2002", "12.01.2002", "19.01.2002"}));
+    QCOMPARE(Items(w.panel->cboDatum2), Items(w.panel->cboDatum1));
     QCOMPARE(w.panel->cboZiehungen->currentIndex(), 2);
     QCOMPARE(w.panel->cboDatum1->currentIndex(), 0);
     QCOMPARE(w.panel->cboDatum2->currentIndex(), 2);
@@ -171,9 +156,9 @@ class ToolWidgetsTest : public QObject {
     w.panel->cboDatei->setCurrentIndex(1);
     emit w.panel->cboDatei->activated(1);
     QCOMPARE(changes.count(), 1);
-    QCOMPARE(Entries(w.panel->cboDatum1), QStringList({"02.01.2002", "09.01.2002"}));
+    QCOMPARE(Items(w.panel->cboDatum1), QStringList({"02.01.2002", "09.01.2002"}));
     QCOMPARE(w.panel->cboDatum2->currentIndex(), 1);
-    QVERIFY(Entries(w.panel->lstErgebnis).isEmpty());
+    QVERIFY(Items(w.panel->lstErgebnis).isEmpty());
     QVERIFY(w.cmdAnalyse->isEnabled());
   }
 
@@ -196,14 +181,14 @@ class ToolWidgetsTest : public QObject {
     QCOMPARE(w.range->First(), -1);
     QVERIFY(!w.cmdAnalyse->isEnabled());
     w.analysis->AnalyseTipList();
-    QVERIFY(Entries(w.panel->lstGesamt).isEmpty());
+    QVERIFY(Items(w.panel->lstGesamt).isEmpty());
     QCOMPARE(w.windowTitle(), QString(kTitle));
     QVERIFY(platform_->events.empty());
   }
 
   void analysisPutsTheRangeInOrderAndShowsHitsTotalsAndProgress() {
     HostWindow& w = StartWithTips({"40 41 49 01 02 03", "01 10 20 30 40 41"});
-    QCOMPARE(Entries(w.lstTippliste), QStringList({"01 10 20 30 40 41", "40 41 49 01 02 03"}));
+    QCOMPARE(Items(w.lstTippliste), QStringList({"01 10 20 30 40 41", "40 41 49 01 02 03"}));
     QCOMPARE(SelectedRow(w.lstTippliste), 0);
     QCOMPARE(w.lblZaehler->text(), QString("2 Tipps - 1,50  €"));
     w.panel->cboDatum1->setCurrentIndex(2);
@@ -217,12 +202,12 @@ class ToolWidgetsTest : public QObject {
     for (const auto& arguments : captions) shown << arguments.at(0).toString();
     QCOMPARE(shown, QStringList({"Analyse läuft...0%", "Analyse läuft...33%", "Analyse läuft...67%",
                                  kTitle}));
-    QCOMPARE(Entries(w.panel->lstErgebnis),
+    QCOMPARE(Items(w.panel->lstErgebnis),
              QStringList({"05.01.2002  01 02 03 04 05 06 / 07  3er (2)",
                           "12.01.2002  10 20 30 40 41 49 / 01  5er + Zz (1)",
                           "12.01.2002  10 20 30 40 41 49 / 01  3er + Zz (2)",
                           "19.01.2002  01 11 21 31 41 49 / 02  3er + Zz (2)"}));
-    QCOMPARE(Entries(w.panel->lstGesamt),
+    QCOMPARE(Items(w.panel->lstGesamt),
              QStringList({"00001 mal 3er", "00002 mal 3er + Zz", "00001 mal 5er + Zz"}));
     QCOMPARE(SelectedRow(w.panel->lstErgebnis), 3);
     QCOMPARE(SelectedRow(w.panel->lstGesamt), 2);
@@ -238,24 +223,24 @@ class ToolWidgetsTest : public QObject {
     w.cmdAnalyse->click();
     QCOMPARE(captions.count(), 2);
     QCOMPARE(captions.at(0).at(0).toString(), QString("Analyse läuft...0%"));
-    QCOMPARE(Entries(w.panel->lstErgebnis), QStringList({"keine Treffer"}));
-    QCOMPARE(Entries(w.panel->lstGesamt), QStringList({"keine Treffer"}));
+    QCOMPARE(Items(w.panel->lstErgebnis), QStringList({"keine Treffer"}));
+    QCOMPARE(Items(w.panel->lstGesamt), QStringList({"keine Treffer"}));
   }
 
   void aChangeOfRangeOrTipsClearsTheResults() {
     HostWindow& w = StartWithTips({"01 02 03 10 11 12"});
     w.cmdAnalyse->click();
-    QCOMPARE(Entries(w.panel->lstGesamt), QStringList({"00001 mal 3er"}));
+    QCOMPARE(Items(w.panel->lstGesamt), QStringList({"00001 mal 3er"}));
     w.panel->cboDatum1->setCurrentIndex(1);
-    QVERIFY(Entries(w.panel->lstErgebnis).isEmpty());
-    QVERIFY(Entries(w.panel->lstGesamt).isEmpty());
+    QVERIFY(Items(w.panel->lstErgebnis).isEmpty());
+    QVERIFY(Items(w.panel->lstGesamt).isEmpty());
     QVERIFY(w.cmdAnalyse->isEnabled());
 
     w.cmdAnalyse->click();
-    QCOMPARE(Entries(w.panel->lstGesamt), QStringList({"keine Treffer"}));
+    QCOMPARE(Items(w.panel->lstGesamt), QStringList({"keine Treffer"}));
     w.analysis->SetTips({});
     w.analysis->ResetAnalysis();
-    QVERIFY(Entries(w.panel->lstGesamt).isEmpty());
+    QVERIFY(Items(w.panel->lstGesamt).isEmpty());
     QVERIFY(w.cmdAnalyse->isEnabled());
   }
 

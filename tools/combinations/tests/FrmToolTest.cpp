@@ -9,24 +9,19 @@
 #include "common/testing/TempFolder.h"
 #include "common/widgets/testing/ModelRows.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "common/widgets/testing/WindowTest.h"
 #include "tools/combinations/CombinationListModel.h"
 #include "tools/combinations/frmTool.h"
 
 namespace zalvero {
 namespace {
 
+using namespace zalvero::testing;
+
 using Kind = RecordingPlatform::Kind;
 
-QStringList Entries(const QAbstractItemView* view) {
-  QStringList entries;
-  const QAbstractItemModel* model = view->model();
-  for (int row = 0; row < model->rowCount(); ++row)
-    entries << model->index(row, 0).data().toString();
-  return entries;
-}
-
 // Every caption the window shows, in order.
-class CaptionRecorder : public QObject {
+class CaptionRecorder : public QObject, protected AppFolderFixture {
  public:
   explicit CaptionRecorder(QWidget* window) : window_(window) { window->installEventFilter(this); }
   QStringList captions;
@@ -58,12 +53,10 @@ std::string SixtyDraws() {
 
 }  // namespace
 
-class FrmToolTest : public QObject {
+class FrmToolTest : public QObject, protected AppFolderFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::TempFolder> folder_;
-  std::unique_ptr<RecordingPlatform> platform_;
   std::unique_ptr<frmTool> window_;
 
   frmTool& Start() {
@@ -79,11 +72,9 @@ class FrmToolTest : public QObject {
 
  private slots:
   void init() {
-    folder_ = std::make_unique<testing::TempFolder>();
+    MakeAppFolder();
     folder_->Write("Samstag.txt", SixtyDraws());
     folder_->Write("Mittwoch.txt", "02.01.2008  01 02 03 04 05 06 / 07");
-    platform_ = std::make_unique<RecordingPlatform>();
-    platform_->app_folder = QString::fromStdString(folder_->Path().string());
   }
   void cleanup() {
     window_.reset();
@@ -129,7 +120,7 @@ class FrmToolTest : public QObject {
     QCOMPARE(w.cboWochen->currentText(), QString("52"));
     QVERIFY(!w.cboWochen->isEnabled());
     QVERIFY(w.cmdBerechnen->isEnabled());
-    QVERIFY(Entries(w.lstDreier).isEmpty() && Entries(w.lstDreierSort).isEmpty());
+    QVERIFY(Items(w.lstDreier).isEmpty() && Items(w.lstDreierSort).isEmpty());
     QVERIFY(platform_->events.empty());
   }
 
@@ -155,11 +146,11 @@ class FrmToolTest : public QObject {
       Select(w.cboDatum1, 10);
       Select(w.cboDatum2, 10);
       w.cmdBerechnen->click();
-      const QStringList by_numbers = Entries(w.lstDreier);
+      const QStringList by_numbers = Items(w.lstDreier);
       QCOMPARE(by_numbers.size(), c.entries);
       QCOMPARE(by_numbers.front(), QString(c.first));
       QCOMPARE(w.lstDreier->currentIndex().row(), 0);
-      QCOMPARE(Entries(w.lstDreierSort).size(), c.entries);
+      QCOMPARE(Items(w.lstDreierSort).size(), c.entries);
       QCOMPARE(w.lstDreierSort->currentIndex().data().toString(), QString(c.last_by_count));
       QVERIFY(!w.cmdBerechnen->isEnabled());
 
@@ -188,10 +179,10 @@ class FrmToolTest : public QObject {
     for (const auto& c : cases) {
       frmTool& w = Start();
       w.cmdBerechnen->click();
-      QVERIFY2(!Entries(w.lstDreier).isEmpty(), c.name);
+      QVERIFY2(!Items(w.lstDreier).isEmpty(), c.name);
       c.change(w);
       QVERIFY2(w.cmdBerechnen->isEnabled(), c.name);
-      QVERIFY2(Entries(w.lstDreier).isEmpty() && Entries(w.lstDreierSort).isEmpty(), c.name);
+      QVERIFY2(Items(w.lstDreier).isEmpty() && Items(w.lstDreierSort).isEmpty(), c.name);
     }
     frmTool& w = Start();
     w.chkWochen->click();
@@ -215,7 +206,7 @@ class FrmToolTest : public QObject {
       w.cmdBerechnen->click();
       QCOMPARE(w.cboDatum1->currentIndex(), c.first);
       QCOMPARE(w.cboDatum2->currentIndex(), 59);
-      QCOMPARE(Entries(w.lstDreier).front(), QString(c.pair_total));
+      QCOMPARE(Items(w.lstDreier).front(), QString(c.pair_total));
       // 45 / 46 / 47 stand in every draw as well, and come last among the equal counts.
       QCOMPARE(w.lstDreierSort->currentIndex().data().toString(),
                QString(c.pair_total).left(8) + "46 / 47");
@@ -229,7 +220,7 @@ class FrmToolTest : public QObject {
     w.cmdBerechnen->click();
     QCOMPARE(w.cboDatum1->currentIndex(), 0);
     QCOMPARE(w.cboDatum2->currentIndex(), 9);
-    QCOMPARE(Entries(w.lstDreier).front(), QString("010 mal 01 / 02"));
+    QCOMPARE(Items(w.lstDreier).front(), QString("010 mal 01 / 02"));
   }
 
   // The whole real Saturday history, every triple listed: the sorted list is the other one in text
@@ -240,8 +231,8 @@ class FrmToolTest : public QObject {
     w.optCheck[1]->click();
     w.chkNull->click();
     w.cmdBerechnen->click();
-    const QStringList by_numbers = Entries(w.lstDreier);
-    QStringList by_count = Entries(w.lstDreierSort);
+    const QStringList by_numbers = Items(w.lstDreier);
+    QStringList by_count = Items(w.lstDreierSort);
     QCOMPARE(by_numbers.size(), 18424);
     QCOMPARE(by_numbers.front().mid(2), QString(" mal 01 / 02 / 03"));
     QCOMPARE(by_numbers.back().mid(2), QString(" mal 47 / 48 / 49"));

@@ -8,21 +8,16 @@
 #include "common/TipListFile.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "common/widgets/testing/WindowTest.h"
 #include "toolkit/widgets/frmDatei.h"
 #include "tools/completecheck/frmTool.h"
 
 namespace zalvero {
 namespace {
 
-using Kind = RecordingPlatform::Kind;
+using namespace zalvero::testing;
 
-QStringList Entries(const QAbstractItemView* view) {
-  QStringList entries;
-  const QAbstractItemModel* model = view->model();
-  for (int row = 0; row < model->rowCount(); ++row)
-    entries << model->index(row, 0).data().toString();
-  return entries;
-}
+using Kind = RecordingPlatform::Kind;
 
 // A list as the guarantee tool saves it, tips in list order with one of them twice.
 const TipList kSaved{"2er Garantie-System vom 01.07.2024",
@@ -33,12 +28,10 @@ const TipList kSaved{"2er Garantie-System vom 01.07.2024",
 
 }  // namespace
 
-class FrmToolTest : public QObject {
+class FrmToolTest : public QObject, protected AppFolderFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::TempFolder> folder_;
-  std::unique_ptr<RecordingPlatform> platform_;
   std::unique_ptr<frmTool> window_;
   QString picked_;  // what the stand-in picker hands back
   int pickings_ = 0;
@@ -62,11 +55,9 @@ class FrmToolTest : public QObject {
  private slots:
 
   void init() {
-    folder_ = std::make_unique<testing::TempFolder>();
+    MakeAppFolder();
     folder_->Write("Samstag.txt",
                    "05.01.2002  01 02 03 04 05 06 / 07\r\n12.01.2002  10 20 30 40 41 49 / 01");
-    platform_ = std::make_unique<RecordingPlatform>();
-    platform_->app_folder = QString::fromStdString(folder_->Path().string());
     picked_.clear();
     pickings_ = 0;
   }
@@ -92,29 +83,29 @@ class FrmToolTest : public QObject {
     });
     chooser.start(10);
     w.ShowAndOpen();
-    QTRY_COMPARE(Entries(w.lstTippliste).size(), 3);
+    QTRY_COMPARE(Items(w.lstTippliste).size(), 3);
   }
 
   void openingReadsTheTipsOfAToolFileInOrder() {
     frmTool& w = Start();
     picked_ = Saved("liste.txt");
     w.cmdOeffnen->click();
-    QCOMPARE(Entries(w.lstTippliste),
+    QCOMPARE(Items(w.lstTippliste),
              QStringList({"01 02 03 10 11 12", "01 02 03 10 11 12", "07 08 09 10 11 12"}));
     QCOMPARE(w.lstTippliste->currentIndex().row(), 0);
     QCOMPARE(w.lblZaehler->text(), QString("3 Tipps - 2,25 €"));
     QVERIFY(platform_->events.empty());
 
     w.cmdAnalyse->click();
-    QCOMPARE(Entries(w.lstGesamt), QStringList({"00002 mal 3er"}));
-    QCOMPARE(Entries(w.lstErgebnis), QStringList({"05.01.2002  01 02 03 04 05 06 / 07  3er (1)",
-                                                  "05.01.2002  01 02 03 04 05 06 / 07  3er (2)"}));
+    QCOMPARE(Items(w.lstGesamt), QStringList({"00002 mal 3er"}));
+    QCOMPARE(Items(w.lstErgebnis), QStringList({"05.01.2002  01 02 03 04 05 06 / 07  3er (1)",
+                                                "05.01.2002  01 02 03 04 05 06 / 07  3er (2)"}));
     QVERIFY(!w.cmdAnalyse->isEnabled());
 
     w.cmdOeffnen->click();
-    QCOMPARE(Entries(w.lstTippliste).size(), 3);
-    QVERIFY(Entries(w.lstGesamt).isEmpty());
-    QVERIFY(Entries(w.lstErgebnis).isEmpty());
+    QCOMPARE(Items(w.lstTippliste).size(), 3);
+    QVERIFY(Items(w.lstGesamt).isEmpty());
+    QVERIFY(Items(w.lstErgebnis).isEmpty());
     QVERIFY(w.cmdAnalyse->isEnabled());
   }
 
@@ -129,11 +120,11 @@ class FrmToolTest : public QObject {
     const std::vector<RecordingPlatform::Event> expected = {
         {Kind::kInformation, "Die Datei enthält keine prüfbaren Tippreihen!", "Information"}};
     QVERIFY(platform_->events == expected);
-    QVERIFY(Entries(w.lstTippliste).isEmpty());
+    QVERIFY(Items(w.lstTippliste).isEmpty());
     QCOMPARE(w.lblZaehler->text(), QString("0 Tipps - 0,00 €"));
     w.cmdAnalyse->click();
-    QCOMPARE(Entries(w.lstGesamt), QStringList({"keine Treffer"}));
-    QCOMPARE(Entries(w.lstErgebnis), QStringList({"keine Treffer"}));
+    QCOMPARE(Items(w.lstGesamt), QStringList({"keine Treffer"}));
+    QCOMPARE(Items(w.lstErgebnis), QStringList({"keine Treffer"}));
   }
 
   void aCancelledPickerChangesNothing() {
@@ -144,8 +135,8 @@ class FrmToolTest : public QObject {
     picked_.clear();
     w.cmdOeffnen->click();
     QCOMPARE(pickings_, 2);
-    QCOMPARE(Entries(w.lstTippliste).size(), 3);
-    QCOMPARE(Entries(w.lstGesamt), QStringList({"00002 mal 3er"}));
+    QCOMPARE(Items(w.lstTippliste).size(), 3);
+    QCOMPARE(Items(w.lstGesamt), QStringList({"00002 mal 3er"}));
     QVERIFY(platform_->events.empty());
   }
 
@@ -158,7 +149,7 @@ class FrmToolTest : public QObject {
     const std::vector<RecordingPlatform::Event> expected = {
         {Kind::kError, "Die Datei konnte nicht gelesen werden!", "Datei: liste.txt"}};
     QVERIFY(platform_->events == expected);
-    QCOMPARE(Entries(w.lstTippliste).size(), 3);
+    QCOMPARE(Items(w.lstTippliste).size(), 3);
     QCOMPARE(w.lblZaehler->text(), QString("3 Tipps - 2,25 €"));
   }
 };

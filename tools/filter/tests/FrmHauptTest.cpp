@@ -12,21 +12,16 @@
 #include "common/TipListFile.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "common/widgets/testing/WindowTest.h"
 #include "tools/filter/frmHaupt.h"
 
 namespace zalvero {
 namespace {
 
+using namespace zalvero::testing;
+
 using Kind = RecordingPlatform::Kind;
 using Event = RecordingPlatform::Event;
-
-QStringList Entries(const QAbstractItemView* view) {
-  QStringList entries;
-  const QAbstractItemModel* model = view->model();
-  for (int row = 0; row < model->rowCount(); ++row)
-    entries << model->index(row, 0).data().toString();
-  return entries;
-}
 
 // Out of text order on purpose: the filter tool keeps the order of the file.
 constexpr const char* kFile =
@@ -44,12 +39,10 @@ constexpr const char* kFile =
 
 }  // namespace
 
-class FrmHauptTest : public QObject {
+class FrmHauptTest : public QObject, protected AppFolderFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::TempFolder> folder_;
-  std::unique_ptr<RecordingPlatform> platform_;
   std::unique_ptr<frmHaupt> window_;
   QString picked_;
 
@@ -73,10 +66,8 @@ class FrmHauptTest : public QObject {
  private slots:
 
   void init() {
-    folder_ = std::make_unique<testing::TempFolder>();
+    MakeAppFolder();
     folder_->Write("Text/liste.txt", kFile);
-    platform_ = std::make_unique<RecordingPlatform>();
-    platform_->app_folder = QString::fromStdString(folder_->Path().string());
     platform_->today = Date{17, 5, 2008};
     picked_.clear();
   }
@@ -119,12 +110,12 @@ class FrmHauptTest : public QObject {
     });
     chooser.start(10);
     w.ShowAndOpen();
-    QTRY_COMPARE(Entries(w.lstTippliste).size(), 6);
+    QTRY_COMPARE(Items(w.lstTippliste).size(), 6);
   }
 
   void openingKeepsTheTipsInFileOrder() {
     frmHaupt& w = StartWithTips();
-    QCOMPARE(Entries(w.lstTippliste),
+    QCOMPARE(Items(w.lstTippliste),
              QStringList({"10 15 20 22 24 29", "05 06 07 20 30 40", "01 02 03 04 05 06",
                           "03 07 12 18 33 41", "20 25 30 32 34 40", "09 17 26 33 34 46"}));
     QCOMPARE(w.lstTippliste->currentIndex().row(), 0);
@@ -136,16 +127,16 @@ class FrmHauptTest : public QObject {
     frmHaupt& w = StartWithTips();
     picked_.clear();
     w.cmdOeffnen->click();
-    QCOMPARE(Entries(w.lstTippliste).size(), 6);
+    QCOMPARE(Items(w.lstTippliste).size(), 6);
 
     picked_ = TextPath("fehlt.txt");
     w.cmdOeffnen->click();
-    QCOMPARE(Entries(w.lstTippliste).size(), 6);
+    QCOMPARE(Items(w.lstTippliste).size(), 6);
 
     folder_->Write("Text/leer.txt", "Total-Check vom 01.07.2024\r\n01 02 03 04 05 06 07 08");
     picked_ = TextPath("leer.txt");
     w.cmdOeffnen->click();
-    QVERIFY(Entries(w.lstTippliste).isEmpty());
+    QVERIFY(Items(w.lstTippliste).isEmpty());
     QCOMPARE(w.lblZaehler->text(), QString("0 Tipps - 0,00 €"));
     const std::vector<Event> expected = {
         {Kind::kError, "Die Datei konnte nicht gelesen werden!", "Datei: fehlt.txt"},
@@ -190,7 +181,7 @@ class FrmHauptTest : public QObject {
       platform_->events.clear();
       frmHaupt& w = StartWithTips();
       (w.*c.button)->click();
-      QVERIFY2(Entries(w.lstTippliste) == c.kept, c.name);
+      QVERIFY2(Items(w.lstTippliste) == c.kept, c.name);
       QCOMPARE(w.lstTippliste->currentIndex().row(), 0);
       QCOMPARE(w.lblZaehler->text(),
                QString("%1 Tipps - %2 €")
@@ -202,7 +193,7 @@ class FrmHauptTest : public QObject {
       QVERIFY2(platform_->events == reported, c.name);
 
       (w.*c.button)->click();
-      QVERIFY2(Entries(w.lstTippliste) == c.kept, c.name);
+      QVERIFY2(Items(w.lstTippliste) == c.kept, c.name);
       QCOMPARE(platform_->events.back().text, QString("0 Tippreihen ausgefiltert!"));
     }
   }
@@ -214,19 +205,19 @@ class FrmHauptTest : public QObject {
     w.cmdSumme->click();
     QCOMPARE(w.cboSumme1->currentText(), QString("150"));
     QCOMPARE(w.cboSumme2->currentText(), QString("200"));
-    QCOMPARE(Entries(w.lstTippliste), QStringList({"20 25 30 32 34 40", "09 17 26 33 34 46"}));
+    QCOMPARE(Items(w.lstTippliste), QStringList({"20 25 30 32 34 40", "09 17 26 33 34 46"}));
   }
 
   void changedBoxesAndOptionsChangeTheRule() {
     frmHaupt& w = StartWithTips();
     w.optNachbarn[0]->click();
     w.cmdNachbarn->click();
-    QCOMPARE(Entries(w.lstTippliste),
+    QCOMPARE(Items(w.lstTippliste),
              QStringList({"10 15 20 22 24 29", "03 07 12 18 33 41", "20 25 30 32 34 40"}));
     for (QCheckBox* box : w.chkDekaden) box->setChecked(false);
     w.chkDekaden[8]->setChecked(true);
     w.cmdDekaden->click();
-    QCOMPARE(Entries(w.lstTippliste), QStringList({"10 15 20 22 24 29", "20 25 30 32 34 40"}));
+    QCOMPARE(Items(w.lstTippliste), QStringList({"10 15 20 22 24 29", "20 25 30 32 34 40"}));
     QCOMPARE(w.lblZaehler->text(), QString("2 Tipps - 1,50 €"));
   }
 
@@ -250,7 +241,7 @@ class FrmHauptTest : public QObject {
     QCOMPARE((*lines)[2], std::string("Tippanzahl = 4 / Einsatz = 3,00 Euro"));
     QCOMPARE((*lines)[lines->size() - 2], std::string("Plovenna 1.10 (Zusatztool f\xFCr Zalvero)"));
     std::vector<std::string> shown;
-    for (const QString& tip : Entries(w.lstTippliste)) shown.push_back(tip.toStdString());
+    for (const QString& tip : Items(w.lstTippliste)) shown.push_back(tip.toStdString());
     QCOMPARE(ReadTipListFile(path), shown);
     QVERIFY(w.cmdAnzeigen->isEnabled());
     QVERIFY(platform_->events.empty());

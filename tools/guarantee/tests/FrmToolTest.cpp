@@ -15,24 +15,19 @@
 #include "common/TipListFile.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "common/widgets/testing/WindowTest.h"
 #include "tools/guarantee/frmTool.h"
 
 namespace zalvero {
 namespace {
 
-using Kind = RecordingPlatform::Kind;
+using namespace zalvero::testing;
 
-QStringList Entries(const QAbstractItemView* view) {
-  QStringList entries;
-  const QAbstractItemModel* model = view->model();
-  for (int row = 0; row < model->rowCount(); ++row)
-    entries << model->index(row, 0).data().toString();
-  return entries;
-}
+using Kind = RecordingPlatform::Kind;
 
 std::vector<std::string> Tips(const QListView* list) {
   std::vector<std::string> tips;
-  for (const QString& entry : Entries(list)) tips.push_back(entry.toStdString());
+  for (const QString& entry : Items(list)) tips.push_back(entry.toStdString());
   return tips;
 }
 
@@ -47,12 +42,10 @@ void VerifyGeneratedList(const QListView* list, int rows) {
 
 }  // namespace
 
-class FrmToolTest : public QObject {
+class FrmToolTest : public QObject, protected AppFolderFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::TempFolder> folder_;
-  std::unique_ptr<RecordingPlatform> platform_;
   std::unique_ptr<frmTool> window_;
 
   frmTool& Start() {
@@ -64,11 +57,9 @@ class FrmToolTest : public QObject {
  private slots:
 
   void init() {
-    folder_ = std::make_unique<testing::TempFolder>();
+    MakeAppFolder();
     folder_->Write("Samstag.txt",
                    "05.01.2002  01 02 03 04 05 06 / 07\r\n12.01.2002  10 20 30 40 41 49 / 01");
-    platform_ = std::make_unique<RecordingPlatform>();
-    platform_->app_folder = QString::fromStdString(folder_->Path().string());
     platform_->today = Date{5, 3, 2008};
   }
   void cleanup() {
@@ -109,7 +100,7 @@ class FrmToolTest : public QObject {
   void choosingTheOtherSystemShowsAndGeneratesIt() {
     frmTool& w = Start();
     w.cmdAnalyse->click();
-    QVERIFY(!Entries(w.lstGesamt).isEmpty());
+    QVERIFY(!Items(w.lstGesamt).isEmpty());
     w.cboSysDatei->setCurrentIndex(1);
     emit w.cboSysDatei->activated(1);
     QCOMPARE(w.cboSystem->count(), 163);
@@ -119,20 +110,20 @@ class FrmToolTest : public QObject {
     VerifyGeneratedList(w.lstTippliste, 163);
     QCOMPARE(w.lblZaehler->text(), QString("163 Tipps - 122,25  €"));
     QCOMPARE(w.txtDatei->text(), QString("3er-garantie-05-03-2008.txt"));
-    QVERIFY(Entries(w.lstGesamt).isEmpty());
+    QVERIFY(Items(w.lstGesamt).isEmpty());
     QVERIFY(w.cmdAnalyse->isEnabled());
   }
 
   void generatingAgainMakesANewListOfTheSameSize() {
     frmTool& w = Start();
-    const QStringList before = Entries(w.lstTippliste);
+    const QStringList before = Items(w.lstTippliste);
     w.cmdAnalyse->click();
     w.txtDatei->setText("eigener-name.txt");
     w.cmdGenerieren->click();
-    QVERIFY(Entries(w.lstTippliste) != before);
+    QVERIFY(Items(w.lstTippliste) != before);
     VerifyGeneratedList(w.lstTippliste, 19);
     QCOMPARE(w.txtDatei->text(), QString("2er-garantie-05-03-2008.txt"));
-    QVERIFY(Entries(w.lstErgebnis).isEmpty());
+    QVERIFY(Items(w.lstErgebnis).isEmpty());
     QVERIFY(w.cmdAnalyse->isEnabled());
   }
 
@@ -185,12 +176,12 @@ class FrmToolTest : public QObject {
         ++totals[std::to_string(matches) + "er" + (bonus && matches < 6 ? " + Zz" : "")];
       }
     }
-    QCOMPARE(Entries(w.lstErgebnis).size(), hits);
+    QCOMPARE(Items(w.lstErgebnis).size(), hits);
     QStringList expected;
     for (const char* cls : {"3er", "3er + Zz", "4er", "4er + Zz", "5er", "5er + Zz", "6er"})
       if (totals[cls] > 0)
         expected << QString("%1 mal %2").arg(totals[cls], 5, 10, QChar('0')).arg(cls);
-    QCOMPARE(Entries(w.lstGesamt), expected);
+    QCOMPARE(Items(w.lstGesamt), expected);
   }
 };
 

@@ -8,22 +8,17 @@
 #include "common/testing/TempFolder.h"
 #include "common/widgets/NumberGrid.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "common/widgets/testing/WindowTest.h"
 #include "tools/hitcheck/frmDatenbank.h"
 #include "tools/hitcheck/frmHaupt.h"
 
 namespace zalvero {
 namespace {
 
+using namespace zalvero::testing;
+
 using Kind = RecordingPlatform::Kind;
 using Event = RecordingPlatform::Event;
-
-QStringList Entries(const QAbstractItemView* view) {
-  QStringList entries;
-  const QAbstractItemModel* model = view->model();
-  for (int row = 0; row < model->rowCount(); ++row)
-    entries << model->index(row, 0).data().toString();
-  return entries;
-}
 
 QString Selected(const QAbstractItemView* view) { return view->currentIndex().data().toString(); }
 
@@ -56,12 +51,10 @@ constexpr const char* kSaturday =
 
 }  // namespace
 
-class FrmHauptTest : public QObject {
+class FrmHauptTest : public QObject, protected AppFolderFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::TempFolder> folder_;
-  std::unique_ptr<RecordingPlatform> platform_;
   std::unique_ptr<frmHaupt> window_;
   QString picked_file_;
   std::string picked_draw_;
@@ -94,13 +87,11 @@ class FrmHauptTest : public QObject {
  private slots:
 
   void init() {
-    folder_ = std::make_unique<testing::TempFolder>();
+    MakeAppFolder();
     folder_->Write("Text/liste.txt", kTips);
     folder_->Write("Samstag.txt", kSaturday);
     folder_->Write("Mittwoch.txt",
                    "02.01.2008  01 02 03 04 05 06 / 07\r\n09.01.2008  10 11 12 13 14 15 / 16\r\n");
-    platform_ = std::make_unique<RecordingPlatform>();
-    platform_->app_folder = QString::fromStdString(folder_->Path().string());
     picked_file_.clear();
     picked_draw_.clear();
   }
@@ -132,12 +123,12 @@ class FrmHauptTest : public QObject {
     });
     chooser.start(10);
     w.ShowAndOpen();
-    QTRY_COMPARE(Entries(w.lstTippliste).size(), 3);
+    QTRY_COMPARE(Items(w.lstTippliste).size(), 3);
   }
 
   void openingTakesTheTipLinesInFileOrder() {
     frmHaupt& w = StartWithTips();
-    QCOMPARE(Entries(w.lstTippliste),
+    QCOMPARE(Items(w.lstTippliste),
              QStringList({"40 41 42 43 44 45", "03 12 25 33 41 47", "03 12 20 21 22 47"}));
     QCOMPARE(w.lstTippliste->currentIndex().row(), 0);
     QCOMPARE(w.lblZaehler->text(), QString("3 Tipps - 2,25 €"));
@@ -146,7 +137,7 @@ class FrmHauptTest : public QObject {
     folder_->Write("Text/leer.txt", "Total-Check vom 01.07.2024\r\n01 02 03 04 05 06 07 08");
     picked_file_ = QString::fromStdString((folder_->Path() / "Text" / "leer.txt").string());
     w.cmdOeffnen->click();
-    QVERIFY(Entries(w.lstTippliste).isEmpty());
+    QVERIFY(Items(w.lstTippliste).isEmpty());
     QCOMPARE(w.lblZaehler->text(), QString("0 Tipps - 0,00 €"));
     const std::vector<Event> expected = {
         {Kind::kInformation, "Die Datei enthält keine prüfbaren Tippreihen!", "Information"}};
@@ -161,8 +152,8 @@ class FrmHauptTest : public QObject {
     QVERIFY(w.cmdAnalyse->isEnabled());
 
     w.cmdAnalyse->click();
-    QCOMPARE(Entries(w.lstErgebnis), QStringList({"03 12 25 33 41 47  3er + Zz (2)"}));
-    QCOMPARE(Entries(w.lstGesamt), QStringList({"0001 mal 3er + Zz"}));
+    QCOMPARE(Items(w.lstErgebnis), QStringList({"03 12 25 33 41 47  3er + Zz (2)"}));
+    QCOMPARE(Items(w.lstGesamt), QStringList({"0001 mal 3er + Zz"}));
     QCOMPARE(Selected(w.lstErgebnis), QString("03 12 25 33 41 47  3er + Zz (2)"));
     QCOMPARE(Selected(w.lstGesamt), QString("0001 mal 3er + Zz"));
     QVERIFY(w.cmdAnalyse->isEnabled());
@@ -170,20 +161,20 @@ class FrmHauptTest : public QObject {
     // A seventh mark is refused and leaves the results.
     Click(w.picTipp, 7);
     QCOMPARE(Marked(w.picTipp).size(), 6);
-    QCOMPARE(Entries(w.lstGesamt).size(), 1);
+    QCOMPARE(Items(w.lstGesamt).size(), 1);
 
     w.cboTreffer->setCurrentIndex(0);
     emit w.cboTreffer->activated(0);
-    QVERIFY(Entries(w.lstErgebnis).isEmpty() && Entries(w.lstGesamt).isEmpty());
+    QVERIFY(Items(w.lstErgebnis).isEmpty() && Items(w.lstGesamt).isEmpty());
     w.cmdAnalyse->click();
-    QCOMPARE(Entries(w.lstErgebnis),
+    QCOMPARE(Items(w.lstErgebnis),
              QStringList({"40 41 42 43 44 45  2er (1)", "03 12 25 33 41 47  3er + Zz (2)",
                           "03 12 20 21 22 47  2er + Zz (3)"}));
-    QCOMPARE(Entries(w.lstGesamt),
+    QCOMPARE(Items(w.lstGesamt),
              QStringList({"0001 mal 2er", "0001 mal 2er + Zz", "0001 mal 3er + Zz"}));
 
     Click(w.picTipp, 44);
-    QVERIFY(Entries(w.lstErgebnis).isEmpty() && Entries(w.lstGesamt).isEmpty());
+    QVERIFY(Items(w.lstErgebnis).isEmpty() && Items(w.lstGesamt).isEmpty());
     QVERIFY(!w.cmdAnalyse->isEnabled());
   }
 
@@ -199,7 +190,7 @@ class FrmHauptTest : public QObject {
     QVERIFY(!Shows(w.picTipp, 25));
     QVERIFY(Shows(w.picTipp, 1));
     QVERIFY(!w.cmdAnalyse->isEnabled());
-    QVERIFY(Entries(w.lstErgebnis).isEmpty() && Entries(w.lstGesamt).isEmpty());
+    QVERIFY(Items(w.lstErgebnis).isEmpty() && Items(w.lstGesamt).isEmpty());
   }
 
   void takingADrawMarksItsNumbersAndHidesItsBonusInOneStep() {
@@ -212,7 +203,7 @@ class FrmHauptTest : public QObject {
     QVERIFY(!Shows(w.picTipp, 47));
     QVERIFY(w.cmdAnalyse->isEnabled());
     w.cmdAnalyse->click();
-    QCOMPARE(Entries(w.lstGesamt), QStringList({"0001 mal 3er + Zz"}));
+    QCOMPARE(Items(w.lstGesamt), QStringList({"0001 mal 3er + Zz"}));
 
     // Before the bonus number existed: no bonus chosen, every cell shown, no bonus counted.
     picked_draw_ = "09.10.1955  03 12 25 31 40 44 /   ";
@@ -222,20 +213,20 @@ class FrmHauptTest : public QObject {
     for (int n = 1; n <= 49; ++n) QVERIFY(Shows(w.picTipp, n));
     QCOMPARE(Marked(w.picTipp), QList<int>({3, 12, 25, 31, 40, 44}));
     w.cmdAnalyse->click();
-    QCOMPARE(Entries(w.lstGesamt), QStringList({"0001 mal 3er"}));
+    QCOMPARE(Items(w.lstGesamt), QStringList({"0001 mal 3er"}));
 
     // Closing the picker without a choice changes nothing.
     picked_draw_.clear();
     w.cmdDatenbank->click();
-    QCOMPARE(Entries(w.lstGesamt), QStringList({"0001 mal 3er"}));
+    QCOMPARE(Items(w.lstGesamt), QStringList({"0001 mal 3er"}));
   }
 
   void anEmptyTipListGivesNoHitsInBothLists() {
     frmHaupt& w = Start();
     MarkSix(w);
     w.cmdAnalyse->click();
-    QCOMPARE(Entries(w.lstErgebnis), QStringList({"keine Treffer"}));
-    QCOMPARE(Entries(w.lstGesamt), QStringList({"keine Treffer"}));
+    QCOMPARE(Items(w.lstErgebnis), QStringList({"keine Treffer"}));
+    QCOMPARE(Items(w.lstGesamt), QStringList({"keine Treffer"}));
   }
 
   void drawPickerOffersTheDrawsOfEitherFileWithTheNewestChosen() {
@@ -245,7 +236,7 @@ class FrmHauptTest : public QObject {
     QVERIFY(picker.StartUp());
     QCOMPARE(picker.cboDatei->currentText(), QString("Samstag"));
     QCOMPARE(
-        Entries(picker.cboZiehungen->view()),
+        Items(picker.cboZiehungen->view()),
         QStringList({"09.10.1955  03 12 25 31 40 44 /   ", "15.03.2008  03 12 25 31 40 44 / 47"}));
     QCOMPARE(picker.cboZiehungen->currentIndex(), 1);
 

@@ -14,24 +14,19 @@
 #include "common/TipListFile.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "common/widgets/testing/WindowTest.h"
 #include "tools/optimised/frmTool.h"
 
 namespace zalvero {
 namespace {
 
-using Kind = RecordingPlatform::Kind;
+using namespace zalvero::testing;
 
-QStringList Entries(const QAbstractItemView* view) {
-  QStringList entries;
-  const QAbstractItemModel* model = view->model();
-  for (int row = 0; row < model->rowCount(); ++row)
-    entries << model->index(row, 0).data().toString();
-  return entries;
-}
+using Kind = RecordingPlatform::Kind;
 
 std::vector<std::string> Tips(const QListView* list) {
   std::vector<std::string> tips;
-  for (const QString& entry : Entries(list)) tips.push_back(entry.toStdString());
+  for (const QString& entry : Items(list)) tips.push_back(entry.toStdString());
   return tips;
 }
 
@@ -58,12 +53,10 @@ void VerifyEightTipsOverFortyEightNumbers(const QListView* list) {
 
 }  // namespace
 
-class FrmToolTest : public QObject {
+class FrmToolTest : public QObject, protected AppFolderFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<testing::TempFolder> folder_;
-  std::unique_ptr<RecordingPlatform> platform_;
   std::unique_ptr<frmTool> window_;
 
   frmTool& Start() {
@@ -75,11 +68,9 @@ class FrmToolTest : public QObject {
  private slots:
 
   void init() {
-    folder_ = std::make_unique<testing::TempFolder>();
+    MakeAppFolder();
     folder_->Write("Samstag.txt",
                    "05.01.2002  01 02 03 04 05 06 / 07\r\n12.01.2002  10 20 30 40 41 49 / 01");
-    platform_ = std::make_unique<RecordingPlatform>();
-    platform_->app_folder = QString::fromStdString(folder_->Path().string());
     platform_->today = Date{5, 3, 2008};
   }
   void cleanup() {
@@ -129,11 +120,11 @@ class FrmToolTest : public QObject {
     QVERIFY(!Uses(w.lstTippliste).contains(17));
     QVERIFY(w.cmdSystem->isEnabled());
 
-    const QStringList before = Entries(w.lstTippliste);
+    const QStringList before = Items(w.lstTippliste);
     w.optZahlNein[0]->click();
     QVERIFY(!w.cboZahlNein->isEnabled());
     QCOMPARE(w.cboZahlNein->currentText(), QString("17"));
-    QVERIFY(Entries(w.lstTippliste) != before);
+    QVERIFY(Items(w.lstTippliste) != before);
     VerifyEightTipsOverFortyEightNumbers(w.lstTippliste);
   }
 
@@ -155,7 +146,7 @@ class FrmToolTest : public QObject {
     QCOMPARE(w.lstTippliste->currentIndex().row(), 0);
     QVERIFY(!w.cmdSystem->isEnabled());
     QVERIFY(w.cmdAnalyse->isEnabled());
-    QVERIFY(Entries(w.lstGesamt).isEmpty());
+    QVERIFY(Items(w.lstGesamt).isEmpty());
 
     w.cmdGenerieren->click();
     VerifyEightTipsOverFortyEightNumbers(w.lstTippliste);
@@ -207,12 +198,12 @@ class FrmToolTest : public QObject {
         ++totals[std::to_string(matches) + "er" + (bonus && matches < 6 ? " + Zz" : "")];
       }
     }
-    QCOMPARE(Entries(w.lstErgebnis).size(), hits);
+    QCOMPARE(Items(w.lstErgebnis).size(), hits);
     QStringList expected;
     for (const char* cls : {"3er", "3er + Zz", "4er", "4er + Zz", "5er", "5er + Zz", "6er"})
       if (totals[cls] > 0)
         expected << QString("%1 mal %2").arg(totals[cls], 5, 10, QChar('0')).arg(cls);
-    QCOMPARE(Entries(w.lstGesamt), expected);
+    QCOMPARE(Items(w.lstGesamt), expected);
   }
 };
 
