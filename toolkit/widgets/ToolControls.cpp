@@ -5,10 +5,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "common/Money.h"
 #include "common/widgets/Platform.h"
@@ -123,6 +125,41 @@ QPushButton* MakeAnalyseButton(QWidget* parent) {
   QPushButton* button = MakeButton(parent, "cmdAnalyse", "Analyse >>");
   button->setEnabled(false);
   return button;
+}
+
+TipListColumn::TipListColumn(QWidget* parent, const Platform& platform, int rows)
+    : QGroupBox(QStringLiteral("Tippliste"), parent),
+      lblZaehler(MakeTipCounter(this, platform)),
+      lstTippliste(MakeTipList(this, rows)),
+      column_(new QVBoxLayout(this)) {
+  setObjectName("fraTippliste");
+  column_->addWidget(lblZaehler);
+  column_->addWidget(lstTippliste, 1);
+}
+
+QPushButton* TipListColumn::AddButton(const QString& name, const QString& caption) {
+  QPushButton* button = MakeButton(this, name, caption);
+  column_->addWidget(button);
+  return button;
+}
+
+QPushButton* TipListColumn::AddAnalyseButton() {
+  QPushButton* button = MakeAnalyseButton(this);
+  column_->addWidget(button);
+  return button;
+}
+
+void TipListColumn::AddFileRow() {
+  txtDatei = MakeFileNameBox(this, "txtDatei");
+  cmdSpeichern = MakeButton(this, "cmdSpeichern", "Speichern");
+  cmdAnzeigen = MakeButton(this, "cmdAnzeigen", "Anzeigen");
+  column_->addSpacing(6);
+  column_->addWidget(MakeLabel(this, {}, "Dateiname:"));
+  column_->addWidget(txtDatei);
+  auto* file_buttons = new QHBoxLayout;
+  file_buttons->addWidget(cmdSpeichern);
+  file_buttons->addWidget(cmdAnzeigen);
+  column_->addLayout(file_buttons);
 }
 
 }  // namespace zalvero

@@ -7,8 +7,10 @@
 #include "toolkit/widgets/ToolTipAnalysis.h"
 
 class QLabel;
+class QLineEdit;
 class QListView;
 class QPushButton;
+class QVBoxLayout;
 
 namespace zalvero {
 
@@ -38,5 +40,29 @@ QLabel* MakeTipCounter(QWidget* parent, const Platform& platform);
 QListView* MakeTipList(QWidget* parent, int rows);
 // cmdAnalyse: "Analyse >>", disabled until there is something to analyse.
 QPushButton* MakeAnalyseButton(QWidget* parent);
+
+// The frame "Tippliste" of the tools that keep their tips in one column: the counter and the list,
+// under it the tool's own buttons in the order added, and for a tool that writes its list the file
+// name with "Speichern" and "Anzeigen". Controls are made in that order, which is the tab order.
+class TipListColumn : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  TipListColumn(QWidget* parent, const Platform& platform, int rows);
+
+  QPushButton* AddButton(const QString& name, const QString& caption);
+  QPushButton* AddAnalyseButton();
+  // txtDatei, cmdSpeichern and cmdAnzeigen, below the buttons.
+  void AddFileRow();
+
+  QLabel* lblZaehler;
+  QListView* lstTippliste;
+  QLineEdit* txtDatei = nullptr;
+  QPushButton* cmdSpeichern = nullptr;
+  QPushButton* cmdAnzeigen = nullptr;
+
+ private:
+  QVBoxLayout* column_;
+};
 
 }  // namespace zalvero

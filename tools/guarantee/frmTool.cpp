@@ -56,26 +56,16 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   system_grid->addWidget(txtTippsystem, 1, 1);
   system_grid->setColumnStretch(1, 1);
 
-  fraTippliste = MakeFrame(area, "fraTippliste", "Tippliste");
-  lblZaehler = MakeTipCounter(fraTippliste, platform_);
-  lstTippliste = MakeTipList(fraTippliste, kTipRowsShown);
-  cmdGenerieren = MakeButton(fraTippliste, "cmdGenerieren", "System (neu) erstellen");
-  cmdAnalyse = MakeAnalyseButton(fraTippliste);
-  txtDatei = MakeFileNameBox(fraTippliste, "txtDatei");
-  cmdSpeichern = MakeButton(fraTippliste, "cmdSpeichern", "Speichern");
-  cmdAnzeigen = MakeButton(fraTippliste, "cmdAnzeigen", "Anzeigen");
-  auto* tips = new QVBoxLayout(fraTippliste);
-  tips->addWidget(lblZaehler);
-  tips->addWidget(lstTippliste, 1);
-  tips->addWidget(cmdGenerieren);
-  tips->addWidget(cmdAnalyse);
-  tips->addSpacing(6);
-  tips->addWidget(MakeLabel(fraTippliste, {}, "Dateiname:"));
-  tips->addWidget(txtDatei);
-  auto* file_buttons = new QHBoxLayout;
-  file_buttons->addWidget(cmdSpeichern);
-  file_buttons->addWidget(cmdAnzeigen);
-  tips->addLayout(file_buttons);
+  auto* tips = new TipListColumn(area, platform_, kTipRowsShown);
+  fraTippliste = tips;
+  lblZaehler = tips->lblZaehler;
+  lstTippliste = tips->lstTippliste;
+  cmdGenerieren = tips->AddButton("cmdGenerieren", "System (neu) erstellen");
+  cmdAnalyse = tips->AddAnalyseButton();
+  tips->AddFileRow();
+  txtDatei = tips->txtDatei;
+  cmdSpeichern = tips->cmdSpeichern;
+  cmdAnzeigen = tips->cmdAnzeigen;
 
   fraTippanalyse = new AnalysisPanel(area);
   cboDatei = fraTippanalyse->cboDatei;

@@ -68,16 +68,12 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
   columns->setContentsMargins(8, 8, 8, 8);
   columns->setSpacing(8);
 
-  fraTippliste = MakeFrame(area, "fraTippliste", "Tippliste");
-  lblZaehler = MakeTipCounter(fraTippliste, platform_);
-  lstTippliste = MakeTipList(fraTippliste, kTipRowsShown);
-  cmdOeffnen = MakeButton(fraTippliste, "cmdOeffnen", "Öffnen");
-  cmdAnalyse = MakeAnalyseButton(fraTippliste);
-  auto* tips = new QVBoxLayout(fraTippliste);
-  tips->addWidget(lblZaehler);
-  tips->addWidget(lstTippliste, 1);
-  tips->addWidget(cmdOeffnen);
-  tips->addWidget(cmdAnalyse);
+  auto* tips = new TipListColumn(area, platform_, kTipRowsShown);
+  fraTippliste = tips;
+  lblZaehler = tips->lblZaehler;
+  lstTippliste = tips->lstTippliste;
+  cmdOeffnen = tips->AddButton("cmdOeffnen", "Öffnen");
+  cmdAnalyse = tips->AddAnalyseButton();
 
   fraTipp = MakeFrame(area, "fraTipp", "Ziehung");
   cmdDatenbank = MakeButton(fraTipp, "cmdDatenbank", "aus Datenbank holen...");

@@ -35,28 +35,17 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setSpacing(8);
 
-  fraTippliste = MakeFrame(area, "fraTippliste", "Tippliste");
-  lblZaehler = MakeTipCounter(fraTippliste, platform_);
-  lstTippliste = MakeTipList(fraTippliste, kTipRowsShown);
-  cmdGenerieren = MakeButton(fraTippliste, "cmdGenerieren", "Ferunda (neu) erstellen");
-  cmdAnalyse = MakeAnalyseButton(fraTippliste);
-  cmdSystem = MakeButton(fraTippliste, "cmdSystem", "System 64 mit 3er Verschiebung");
-  txtDatei = MakeFileNameBox(fraTippliste, "txtDatei");
-  cmdSpeichern = MakeButton(fraTippliste, "cmdSpeichern", "Speichern");
-  cmdAnzeigen = MakeButton(fraTippliste, "cmdAnzeigen", "Anzeigen");
-  auto* tips = new QVBoxLayout(fraTippliste);
-  tips->addWidget(lblZaehler);
-  tips->addWidget(lstTippliste, 1);
-  tips->addWidget(cmdGenerieren);
-  tips->addWidget(cmdAnalyse);
-  tips->addWidget(cmdSystem);
-  tips->addSpacing(6);
-  tips->addWidget(MakeLabel(fraTippliste, {}, "Dateiname:"));
-  tips->addWidget(txtDatei);
-  auto* file_buttons = new QHBoxLayout;
-  file_buttons->addWidget(cmdSpeichern);
-  file_buttons->addWidget(cmdAnzeigen);
-  tips->addLayout(file_buttons);
+  auto* tips = new TipListColumn(area, platform_, kTipRowsShown);
+  fraTippliste = tips;
+  lblZaehler = tips->lblZaehler;
+  lstTippliste = tips->lstTippliste;
+  cmdGenerieren = tips->AddButton("cmdGenerieren", "Ferunda (neu) erstellen");
+  cmdAnalyse = tips->AddAnalyseButton();
+  cmdSystem = tips->AddButton("cmdSystem", "System 64 mit 3er Verschiebung");
+  tips->AddFileRow();
+  txtDatei = tips->txtDatei;
+  cmdSpeichern = tips->cmdSpeichern;
+  cmdAnzeigen = tips->cmdAnzeigen;
 
   fraTippoption = MakeFrame(area, "fraTippoption", "Tippoption");
   const char* captions[] = {"Beliebige Zahl NICHT berücksichtigen (Zufall)",
