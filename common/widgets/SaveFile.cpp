@@ -6,6 +6,7 @@
 
 #include "common/FileNames.h"
 #include "common/Tools.h"
+#include "common/widgets/FilePaths.h"
 #include "common/widgets/Platform.h"
 
 namespace zalvero {
@@ -14,14 +15,6 @@ namespace {
 
 constexpr const char* kNotPlain =
     "Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!";
-
-std::filesystem::path ToPath(const QString& text) {
-#ifdef _WIN32
-  return std::filesystem::path(text.toStdWString());
-#else
-  return std::filesystem::path(text.toStdString());
-#endif
-}
 
 }  // namespace
 
@@ -34,13 +27,13 @@ SaveResult SaveTypedFile(Platform& platform, QWidget* owner, const QString& fold
     platform.ShowError(owner, kNotPlain, FileBoxTitle(name));
     return SaveResult::kRefused;
   }
-  const std::filesystem::path target = ToPath(folder) / ToPath(name);
+  const std::filesystem::path target = ToFilePath(folder) / ToFilePath(name);
   if (FileExists(target) &&
       !platform.AskYesNo(owner, "Die Datei existiert schon! Überschreiben?", FileBoxTitle(name)))
     return SaveResult::kDeclined;
 
   std::error_code ignored;
-  std::filesystem::create_directories(ToPath(folder), ignored);
+  std::filesystem::create_directories(ToFilePath(folder), ignored);
   if (!write(target)) {
     platform.ShowError(owner, "Die Datei konnte nicht gespeichert werden!", FileBoxTitle(name));
     return SaveResult::kFailed;

@@ -15,6 +15,7 @@
 
 #include "common/SettingsFile.h"
 #include "common/Windows1252.h"
+#include "common/widgets/FilePaths.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/WindowKit.h"
 
@@ -26,7 +27,7 @@ constexpr const char* kSection = "Start";
 constexpr int kMaxZiehungenLength = 4;
 
 std::filesystem::path SettingsPath(const Platform& platform) {
-  return std::filesystem::path(platform.AppFolder().toStdU16String()) / kSettingsFileName;
+  return ToFilePath(platform.AppFolder()) / kSettingsFileName;
 }
 
 // A hand-edited position outside the list would select nothing; the default is the sound choice.
@@ -60,7 +61,7 @@ frmEinstell::frmEinstell(Platform& platform, QWidget* owner) : QDialog(owner), p
   cmdSpeichern = MakeButton(fraStart, QStringLiteral("cmdSpeichern"), QStringLiteral("Speichern"));
   // Unlike most of the suite's buttons, the usual dialog button: Enter in the box saves.
   cmdSpeichern->setAutoDefault(true);
-  connect(cmdSpeichern, &QPushButton::clicked, this, &frmEinstell::cmdSpeichern_Click);
+  connect(cmdSpeichern, &QPushButton::clicked, this, &frmEinstell::SaveSettings);
 
   auto* grid = new QGridLayout(fraStart);
   grid->setColumnMinimumWidth(1, 120);
@@ -89,7 +90,7 @@ void frmEinstell::Load() {
   cboMethode->setCurrentIndex(ListPosition(file, "Methode", cboMethode->count()));
 }
 
-void frmEinstell::cmdSpeichern_Click() {
+void frmEinstell::SaveSettings() {
   const std::filesystem::path file = SettingsPath(platform_);
   const std::string ziehungen = EncodeWindows1252(txtZiehungen->text().toStdString());
   const bool saved =

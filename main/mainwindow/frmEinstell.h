@@ -21,7 +21,7 @@ class frmEinstell : public QDialog {
 
  private:
   void Load();
-  void cmdSpeichern_Click();
+  void SaveSettings();
 
   Platform& platform_;
   QComboBox* cboDatei = nullptr;

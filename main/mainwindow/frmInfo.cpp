@@ -102,7 +102,7 @@ bool frmInfo::eventFilter(QObject* watched, QEvent* event) {
       auto* widget = qobject_cast<QWidget*>(watched);
       if (mouse->button() == Qt::LeftButton && widget != nullptr &&
           widget->rect().contains(mouse->position().toPoint())) {
-        lblInfo_Click(watched);
+        OpenLink(watched);
       }
       break;
     }
@@ -117,7 +117,7 @@ void frmInfo::HighlightLink(const QObject* under_pointer) {
   SetTextColour(Info(kMail), under_pointer == Info(kMail) ? kLightBlue : kDarkBlue);
 }
 
-void frmInfo::lblInfo_Click(const QObject* label) {
+void frmInfo::OpenLink(const QObject* label) {
   if (label == Info(kHomePage)) {
     platform_.OpenAddress(this, Info(kHomePage)->text());
   } else if (label == Info(kMail)) {

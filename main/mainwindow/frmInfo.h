@@ -25,7 +25,7 @@ class frmInfo : public QDialog {
   // k from 1 to 9, as the labels are numbered.
   QLabel* Info(int k) const { return lblInfo[k - 1]; }
   void HighlightLink(const QObject* under_pointer);
-  void lblInfo_Click(const QObject* label);
+  void OpenLink(const QObject* label);
 
   Platform& platform_;
   std::array<QLabel*, 9> lblInfo{};
