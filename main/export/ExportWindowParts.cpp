@@ -14,6 +14,7 @@
 #include "common/Windows1252.h"
 #include "common/widgets/IconStrip.h"
 #include "common/widgets/LinesModel.h"
+#include "common/widgets/WindowKit.h"
 #include "main/context/MainContext.h"
 #include "main/data/Chart.h"
 
@@ -55,15 +56,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) 
   return button;
 }
 
-QFrame* MakeFramedBox(QWidget* parent, const char* name, const QColor& border) {
-  auto* box = new QFrame(parent);
-  box->setObjectName(QLatin1String(name));
-  // By name, so the labels inside keep their own look.
-  box->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; }")
-                         .arg(QLatin1String(name), border.name()));
-  return box;
-}
-
 QFrame* MakeVerticalLine(QWidget* parent) {
   auto* line = new QFrame(parent);
   line->setFrameShape(QFrame::VLine);
@@ -73,7 +65,7 @@ QFrame* MakeVerticalLine(QWidget* parent) {
 
 QFrame* MakeMainRangeBox(QWidget* parent, const MainContext& main, QLabel*& lblJahr1,
                          QLabel*& lblJahr2, const QColor& border) {
-  QFrame* box = MakeFramedBox(parent, "fraZeitraum", border);
+  QFrame* box = MakeBorderBox(parent, QStringLiteral("fraZeitraum"), border);
   lblJahr1 = MakeLabel(box, FromBytes(DateAt(main, main.RangeStart())), "lblJahr1");
   lblJahr2 = MakeLabel(box, FromBytes(DateAt(main, main.RangeEnd())), "lblJahr2");
   for (QLabel* date : {lblJahr1, lblJahr2}) {

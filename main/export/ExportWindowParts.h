@@ -35,8 +35,6 @@ inline constexpr const char* kRangeNote =
 QLabel* MakeLabel(QWidget* parent, const QString& text, const char* name = "");
 QLineEdit* MakeNameBox(QWidget* parent, const char* name);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);
-// A box whose border is drawn in `border`, around the widgets a layout puts into it.
-QFrame* MakeFramedBox(QWidget* parent, const char* name, const QColor& border);
 QFrame* MakeVerticalLine(QWidget* parent);
 
 // Both export dialogs: the icon strip on the left, the statistics frame above the draws frame.

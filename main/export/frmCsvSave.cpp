@@ -14,6 +14,7 @@
 #include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
+#include "common/widgets/WindowKit.h"
 #include "main/context/MainContext.h"
 #include "main/export/CsvExport.h"
 #include "main/export/ExportWindowParts.h"
@@ -29,7 +30,7 @@ const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
 QFrame* MakeFolderNote(QWidget* parent, const char* name) {
-  QFrame* box = MakeFramedBox(parent, name, kBlue);
+  QFrame* box = MakeBorderBox(parent, QLatin1String(name), kBlue);
   auto* note = MakeLabel(box, QStringLiteral("Wird abgelegt im Ordner \\Export und kann dort z.B. "
                                              "von Excel geöffnet und verarbeitet werden."));
   note->setWordWrap(true);

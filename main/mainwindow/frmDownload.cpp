@@ -10,6 +10,7 @@
 #include "common/widgets/Centering.h"
 #include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
+#include "common/widgets/WindowKit.h"
 
 namespace zalvero {
 
@@ -27,9 +28,7 @@ frmDownload::frmDownload(Platform& platform, QWidget* owner)
   txtDatei->setObjectName(QStringLiteral("txtDatei"));
   txtDatei->setReadOnly(true);
 
-  auto* fraHinweis = new QFrame(fraDatei);
-  fraHinweis->setObjectName(QStringLiteral("fraHinweis"));
-  fraHinweis->setStyleSheet(QStringLiteral("QFrame#fraHinweis { border: 1px solid #ff0000; }"));
+  QFrame* fraHinweis = MakeBorderBox(fraDatei, QStringLiteral("fraHinweis"), Qt::red);
   auto* lblHinweis = new QLabel(
       QStringLiteral("Die Datei wird einmal wöchentlich aktualisiert. Nach dem Download entpacken "
                      "Sie das ZIP-File und kopieren die beiden enthaltenen Dateien Samstag.txt und "

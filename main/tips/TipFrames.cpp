@@ -9,6 +9,7 @@
 #include "common/Money.h"
 #include "common/Windows1252.h"
 #include "common/widgets/SaveFile.h"
+#include "common/widgets/WindowKit.h"
 #include "main/tips/CheckHandOver.h"
 #include "main/tips/TipListFile.h"
 
@@ -29,25 +30,12 @@ QPushButton* MakeButton(const QString& text, const QString& name, QWidget* paren
   return button;
 }
 
-namespace {
-QFrame* ColourFrame(const QString& name, QWidget* content, QWidget* parent, const char* colour) {
-  auto* frame = new QFrame(parent);
-  frame->setObjectName(name);
-  frame->setStyleSheet(
-      QStringLiteral("QFrame#%1 { border: 1px solid %2; }").arg(name, QLatin1String(colour)));
+QFrame* BorderAround(QWidget* parent, const QString& name, QWidget* control, const QColor& colour) {
+  QFrame* frame = MakeBorderBox(parent, name, colour);
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(5, 5, 5, 5);
-  layout->addWidget(content);
+  layout->addWidget(control);
   return frame;
-}
-}  // namespace
-
-QFrame* RedFrame(const QString& name, QWidget* content, QWidget* parent) {
-  return ColourFrame(name, content, parent, "red");
-}
-
-QFrame* BlueFrame(const QString& name, QWidget* content, QWidget* parent) {
-  return ColourFrame(name, content, parent, "blue");
 }
 
 QStringList TwoDigitItems(int last) {
@@ -124,7 +112,8 @@ TipListFrame::TipListFrame(MainContext& main, RemoveButton remove, const QString
   buttons->addWidget(cmdPruefen2);
   if (cmdLoeschen != nullptr) buttons->addWidget(cmdLoeschen);
   buttons->addStretch(1);
-  buttons->addWidget(RedFrame(QStringLiteral("shpListeLoeschen"), cmdListeLoeschen, this));
+  buttons->addWidget(
+      BorderAround(this, QStringLiteral("shpListeLoeschen"), cmdListeLoeschen, Qt::red));
   auto* list_row = new QHBoxLayout;
   list_row->addWidget(lstTippliste);
   list_row->addLayout(buttons);

@@ -41,14 +41,16 @@ frmFavoriten::frmFavoriten(MainContext& main)
   cmdSpeichern->setEnabled(false);
 
   auto* beside_grid = new QVBoxLayout;
-  beside_grid->addWidget(RedFrame(QStringLiteral("shpHinweis"), lblHinweis, fraFavoriten));
+  beside_grid->addWidget(
+      BorderAround(fraFavoriten, QStringLiteral("shpHinweis"), lblHinweis, Qt::red));
   beside_grid->addStretch(1);
   beside_grid->addWidget(cmdUebernehmen);
   auto* frame = new QGridLayout(fraFavoriten);
   frame->addWidget(picTipp, 0, 0);
   frame->addLayout(beside_grid, 0, 1);
-  frame->addWidget(RedFrame(QStringLiteral("shpSpeichern"), cmdSpeichern, fraFavoriten), 1, 0, 1,
-                   2);
+  frame->addWidget(
+      BorderAround(fraFavoriten, QStringLiteral("shpSpeichern"), cmdSpeichern, Qt::red), 1, 0, 1,
+      2);
 
   auto* body = new QHBoxLayout;
   body->setContentsMargins(8, 6, 8, 8);

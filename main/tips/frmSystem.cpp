@@ -234,7 +234,8 @@ void frmSystem::BuildControls() {
   grid_buttons->addWidget(cmdGenerieren);
   grid_buttons->addWidget(cmdPruefen1);
   grid_buttons->addStretch(1);
-  grid_buttons->addWidget(BlueFrame(QStringLiteral("shpEinfuegen"), cmdEinfuegen, fraTippzahlen));
+  grid_buttons->addWidget(
+      BorderAround(fraTippzahlen, QStringLiteral("shpEinfuegen"), cmdEinfuegen, Qt::blue));
   grid_buttons->addStretch(1);
   grid_buttons->addWidget(cmdLoeschen2);
   auto* numbers = new QHBoxLayout(fraTippzahlen);
