@@ -16,9 +16,6 @@
 
 namespace zalvero {
 
-// A button that Enter in a text box does not press: typing a file name must not generate a tip.
-QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent);
-
 // A thin rectangle in `colour` around one control, drawn to catch the eye.
 QFrame* BorderAround(QWidget* parent, const QString& name, QWidget* control, const QColor& colour);
 
