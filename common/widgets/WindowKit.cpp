@@ -1,5 +1,6 @@
 #include "common/widgets/WindowKit.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -53,6 +54,14 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
 QLineEdit* MakeFileNameBox(QWidget* parent, const QString& name) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
+  return box;
+}
+
+QFrame* MakeBorderBox(QWidget* parent, const QString& name, const QColor& colour) {
+  auto* box = new QFrame(parent);
+  box->setObjectName(name);
+  box->setStyleSheet(
+      QStringLiteral("QFrame#%1 { border: 1px solid %2; }").arg(name, colour.name()));
   return box;
 }
 

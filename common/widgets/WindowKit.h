@@ -3,6 +3,7 @@
 #include <QString>
 #include <Qt>
 
+class QColor;
 class QComboBox;
 class QDialog;
 class QFrame;
@@ -36,6 +37,10 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
 
 // The box a file name is typed into before "Speichern"; starts empty.
 QLineEdit* MakeFileNameBox(QWidget* parent, const QString& name);
+
+// A box with a thin border in `colour`, around whatever the caller lays into it; the border is
+// drawn for the box alone, so the controls inside keep their own look.
+QFrame* MakeBorderBox(QWidget* parent, const QString& name, const QColor& colour);
 
 // A black horizontal line, two pixels high, across whatever the layout gives it.
 QFrame* MakeRule(QWidget* parent, const QString& name);

@@ -8,13 +8,11 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "common/FileNames.h"
 #include "common/HitRules.h"
 #include "common/Tip.h"
-#include "common/widgets/Centering.h"
-#include "common/widgets/IconStrip.h"
 #include "common/widgets/LinesModel.h"
 #include "common/widgets/SaveFile.h"
+#include "common/widgets/WindowKit.h"
 #include "main/checks/CheckResultFile.h"
 
 namespace zalvero {
@@ -29,35 +27,8 @@ constexpr const char* kBeforeClass = "00.00.0000  00 00 00 00 00 00 / 00  ";
 constexpr const char* kWidestTotal = "0000 mal 6er + Zz";
 constexpr int kListRows = 16;
 constexpr int kTotalRows = 5;
-
-// Enter in the name box must not run a button.
-QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QLatin1String(name));
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  return button;
-}
-
-QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent,
-                  Qt::Alignment align = Qt::AlignLeft) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setAlignment(align | Qt::AlignVCenter);
-  return label;
-}
-
-QComboBox* MakeDateList(const char* name, QAbstractItemModel* model, QWidget* parent) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(QLatin1String(name));
-  combo->setMaxVisibleItems(20);
-  // Thousands of dates: measuring them all for a size hint would cost more than the whole check.
-  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  combo->setMinimumContentsLength(10);
-  if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
-  combo->setModel(model);
-  return combo;
-}
+// A date, "05.01.2002", and room to spare.
+constexpr int kDateListWidth = 130;
 
 void SetColour(QLabel* mark, Rgb colour) {
   QPalette palette = mark->palette();
@@ -104,16 +75,11 @@ class SingleLineDelegate : public QStyledItemDelegate {
 }  // namespace
 
 CheckWindow::CheckWindow(MainContext& main, const CheckOptions& options)
-    : QDialog(main.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(main.Owner()),
       main_(main),
       options_(options),
       hits_(new CheckHitsModel(main.DrawLines(), this)) {
-  setObjectName(QLatin1String(options.object_name));
-  setModal(true);
-  setWindowTitle(QString::fromUtf8(options.caption) + main.DrawFileName() +
-                 QStringLiteral("slotto"));
-  BuildControls();
+  QLayout* body = BuildControls();
 
   connect(picTipp, &NumberGrid::Refreshed, this, &CheckWindow::ResetCheck);
   connect(cmdAnalyse, &QPushButton::clicked, this, &CheckWindow::Analyse);
@@ -139,7 +105,9 @@ CheckWindow::CheckWindow(MainContext& main, const CheckOptions& options)
         ProposedTotalCheckName(main.DrawFileName().toStdString(), main.GetPlatform().Today())));
   }
   ResetCheck({});
-  CenterOnOwner(this, main.Owner());
+  FrameDialog(this, QLatin1String(options.object_name),
+              DrawFileCaption(QString::fromUtf8(options.title), main.DrawFileName()), body,
+              main.Owner());
   TakeHandOver();
 }
 
@@ -206,15 +174,8 @@ void CheckWindow::SaveCheckResult() {
 }
 
 void CheckWindow::ShowCheckResult() {
-  Platform& platform = main_.GetPlatform();
-  const QString name = txtDatei->text();
-  // The name may have been edited since the save; it still may not lead out of the Text folder.
-  if (IsPlainFileName(name.toStdString()))
-    platform.OpenPath(this, main_.AppFolderPath(QStringLiteral("Text/") + name));
-  else
-    platform.ShowError(
-        this, QStringLiteral("Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!"),
-        FileBoxTitle(name));
+  ShowSavedFile(main_.GetPlatform(), this, main_.AppFolderPath(QStringLiteral("Text")),
+                txtDatei->text());
   cmdAnzeigen->setEnabled(false);
 }
 
@@ -262,20 +223,18 @@ void CheckWindow::RangeChanged() {
   cboDatum2->setCurrentIndex(first);
 }
 
-void CheckWindow::BuildControls() {
-  fraTippzahlen = new QGroupBox(QStringLiteral("Tippzahlen"), this);
-  fraTippzahlen->setObjectName(QStringLiteral("fraTippzahlen"));
+QLayout* CheckWindow::BuildControls() {
+  fraTippzahlen = MakeFrame(this, QStringLiteral("fraTippzahlen"), QStringLiteral("Tippzahlen"));
   picTipp = new NumberGrid(
       main_.Pictures(), options_.mark_limit,
       options_.one_tip ? NumberGrid::TipLabel::kWith : NumberGrid::TipLabel::kWithout,
       fraTippzahlen);
-  cmdAnalyse = MakeButton(QStringLiteral("Analyse"), "cmdAnalyse", fraTippzahlen);
+  cmdAnalyse = MakeButton(fraTippzahlen, QStringLiteral("cmdAnalyse"), QStringLiteral("Analyse"));
   auto* numbers = new QVBoxLayout(fraTippzahlen);
   numbers->addWidget(picTipp, 0, Qt::AlignHCenter);
   numbers->addWidget(cmdAnalyse);
 
-  fraStatistik = new QGroupBox(QStringLiteral("Statistik"), this);
-  fraStatistik->setObjectName(QStringLiteral("fraStatistik"));
+  fraStatistik = MakeFrame(this, QStringLiteral("fraStatistik"), QStringLiteral("Statistik"));
   auto* profile = new QGridLayout(fraStatistik);
   profile->setHorizontalSpacing(6);
   const char* names[] = {"Tief/Hoch:", "Gerade/Ungerade:", "Extern/Intern:", "Quersumme:"};
@@ -284,18 +243,18 @@ void CheckWindow::BuildControls() {
                         options_.ratio_padding;
   for (int k = 0; k < 4; ++k) {
     lblStatistikText[static_cast<std::size_t>(k)] =
-        MakeLabel(QLatin1String(names[k]), QStringLiteral("lblStatistikText_%1").arg(k + 1),
-                  fraStatistik, Qt::AlignRight);
-    auto* box = MakeLabel(QString(), QStringLiteral("lblStatistik_%1").arg(k + 1), fraStatistik,
-                          Qt::AlignHCenter);
+        MakeLabel(fraStatistik, QStringLiteral("lblStatistikText_%1").arg(k + 1),
+                  QLatin1String(names[k]), Qt::AlignRight);
+    QLabel* box = MakeLabel(fraStatistik, QStringLiteral("lblStatistik_%1").arg(k + 1), QString(),
+                            Qt::AlignHCenter);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setFixedSize(box_width, box->fontMetrics().height() + 6);
     lblStatistik[static_cast<std::size_t>(k)] = box;
     profile->addWidget(lblStatistikText[static_cast<std::size_t>(k)], k, 0);
     profile->addWidget(box, k, 1);
     if (options_.one_tip) {
-      auto* mark = new QLabel(fraStatistik);
-      mark->setObjectName(QStringLiteral("lblStatistik_%1").arg(k + 5));
+      QLabel* mark =
+          MakeLabel(fraStatistik, QStringLiteral("lblStatistik_%1").arg(k + 5), QString());
       mark->setFixedSize(9, 13);
       mark->setFrameStyle(QFrame::Box | QFrame::Plain);
       mark->setAutoFillBackground(true);
@@ -305,10 +264,9 @@ void CheckWindow::BuildControls() {
   }
   profile->setColumnStretch(0, 1);
 
-  fraErgebnis = new QGroupBox(QStringLiteral("Ergebnis"), this);
-  fraErgebnis->setObjectName(QStringLiteral("fraErgebnis"));
+  fraErgebnis = MakeFrame(this, QStringLiteral("fraErgebnis"), QStringLiteral("Ergebnis"));
   lblGesamt =
-      MakeLabel(QStringLiteral("Gesamtergebnis:"), QStringLiteral("lblGesamt"), fraErgebnis);
+      MakeLabel(fraErgebnis, QStringLiteral("lblGesamt"), QStringLiteral("Gesamtergebnis:"));
   lblGesamt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lstGesamt = new QListWidget(fraErgebnis);
   lstGesamt->setObjectName(QStringLiteral("lstGesamt"));
@@ -322,39 +280,38 @@ void CheckWindow::BuildControls() {
   int row = 0;
   if (options_.choose_lowest_class) {
     lblTreffer =
-        MakeLabel(QStringLiteral("ab:"), QStringLiteral("lblTreffer"), fraErgebnis, Qt::AlignRight);
+        MakeLabel(fraErgebnis, QStringLiteral("lblTreffer"), QStringLiteral("ab:"), Qt::AlignRight);
     cboTreffer = new QComboBox(fraErgebnis);
     cboTreffer->setObjectName(QStringLiteral("cboTreffer"));
     range->addWidget(lblTreffer, row, 0);
     range->addWidget(cboTreffer, row++, 1);
   }
-  lblVon = MakeLabel(QStringLiteral("von:"), QStringLiteral("lblVon"), fraErgebnis, Qt::AlignRight);
-  cboDatum1 = MakeDateList("cboDatum1", range_model, fraErgebnis);
-  lblBis = MakeLabel(QStringLiteral("bis:"), QStringLiteral("lblBis"), fraErgebnis, Qt::AlignRight);
-  cboDatum2 = MakeDateList("cboDatum2", range_model, fraErgebnis);
+  lblVon = MakeLabel(fraErgebnis, QStringLiteral("lblVon"), QStringLiteral("von:"), Qt::AlignRight);
+  cboDatum1 = MakeLongComboBox(fraErgebnis, QStringLiteral("cboDatum1"), kDateListWidth);
+  cboDatum1->setModel(range_model);
+  lblBis = MakeLabel(fraErgebnis, QStringLiteral("lblBis"), QStringLiteral("bis:"), Qt::AlignRight);
+  cboDatum2 = MakeLongComboBox(fraErgebnis, QStringLiteral("cboDatum2"), kDateListWidth);
+  cboDatum2->setModel(range_model);
   range->addWidget(lblVon, row, 0);
   range->addWidget(cboDatum1, row++, 1);
   range->addWidget(lblBis, row, 0);
   range->addWidget(cboDatum2, row++, 1);
   range->setRowStretch(row, 1);
 
-  lstErgebnis = new QListView(fraErgebnis);
-  lstErgebnis->setObjectName(QStringLiteral("lstErgebnis"));
+  lstErgebnis = MakeLongListView(fraErgebnis, QStringLiteral("lstErgebnis"));
   lstErgebnis->setModel(hits_);
-  lstErgebnis->setUniformItemSizes(true);
   lstErgebnis->setSelectionMode(QAbstractItemView::SingleSelection);
-  lstErgebnis->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lstErgebnis->setItemDelegate(new SingleLineDelegate(lstErgebnis));
   lstErgebnis->setFixedSize(
       lstErgebnis->fontMetrics().horizontalAdvance(QLatin1String(kWidestHit)) +
           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * lstErgebnis->frameWidth() + 16,
       ListHeight(lstErgebnis, kListRows));
 
-  lblDatei = MakeLabel(QStringLiteral("Dateiname:"), QStringLiteral("lblDatei"), fraErgebnis);
-  txtDatei = new QLineEdit(fraErgebnis);
-  txtDatei->setObjectName(QStringLiteral("txtDatei"));
-  cmdSpeichern = MakeButton(QStringLiteral("Speichern"), "cmdSpeichern", fraErgebnis);
-  cmdAnzeigen = MakeButton(QStringLiteral("Anzeigen"), "cmdAnzeigen", fraErgebnis);
+  lblDatei = MakeLabel(fraErgebnis, QStringLiteral("lblDatei"), QStringLiteral("Dateiname:"));
+  txtDatei = MakeFileNameBox(fraErgebnis, QStringLiteral("txtDatei"));
+  cmdSpeichern =
+      MakeButton(fraErgebnis, QStringLiteral("cmdSpeichern"), QStringLiteral("Speichern"));
+  cmdAnzeigen = MakeButton(fraErgebnis, QStringLiteral("cmdAnzeigen"), QStringLiteral("Anzeigen"));
 
   auto* top = new QHBoxLayout;
   top->addWidget(lblGesamt, 0, Qt::AlignTop);
@@ -383,12 +340,7 @@ void CheckWindow::BuildControls() {
   body->setContentsMargins(8, 6, 8, 8);
   body->addLayout(left);
   body->addWidget(fraErgebnis);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(new IconStrip(this));
-  layout->addLayout(body);
+  return body;
 }
 
 QWidget* CheckWindow::BuildHeadings() {
@@ -403,8 +355,8 @@ QWidget* CheckWindow::BuildHeadings() {
     const char* before;
   } columns[] = {{"Datum", ""}, {"Zahlen", kBeforeNumbers}, {"Ergebnis", kBeforeClass}};
   for (std::size_t k = 0; k < lblSpalte.size(); ++k) {
-    auto* heading = MakeLabel(QLatin1String(columns[k].text),
-                              QStringLiteral("lblSpalte_%1").arg(k + 1), headings);
+    QLabel* heading = MakeLabel(headings, QStringLiteral("lblSpalte_%1").arg(k + 1),
+                                QLatin1String(columns[k].text));
     heading->adjustSize();
     heading->move(text_start + metrics.horizontalAdvance(QLatin1String(columns[k].before)), 0);
     lblSpalte[k] = heading;

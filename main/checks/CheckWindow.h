@@ -20,7 +20,7 @@ namespace zalvero {
 // What makes a check window the single or the total check, decided once for each kind.
 struct CheckOptions {
   const char* object_name;
-  const char* caption;  // before the draw file's name
+  const char* title;  // of the caption, before the draw file's name
   int mark_limit;
   // The marks are one tip: it is analysed when complete, shown under the grid with colour marks
   // beside its profile, and names the result file. Otherwise any marks are analysed.
@@ -34,7 +34,7 @@ struct CheckOptions {
 };
 
 inline constexpr CheckOptions kSingleCheckOptions{.object_name = "frmPruefen",
-                                                  .caption = "Prüfen - ",
+                                                  .title = "Prüfen",
                                                   .mark_limit = 6,
                                                   .one_tip = true,
                                                   .choose_lowest_class = false,
@@ -42,7 +42,7 @@ inline constexpr CheckOptions kSingleCheckOptions{.object_name = "frmPruefen",
                                                   .widest_ratio = "000",
                                                   .ratio_padding = 24};
 inline constexpr CheckOptions kTotalCheckOptions{.object_name = "frmPruefTotal",
-                                                 .caption = "Prüfen Total - ",
+                                                 .title = "Prüfen Total",
                                                  .mark_limit = 49,
                                                  .one_tip = false,
                                                  .choose_lowest_class = true,
@@ -109,7 +109,8 @@ class CheckWindow : public QDialog {
   void ShowProfile(NumberSet marks);
   void RangeChanged();
 
-  void BuildControls();
+  // Returns the layout of the window's frames.
+  QLayout* BuildControls();
   QWidget* BuildHeadings();
 
   MainContext& main_;

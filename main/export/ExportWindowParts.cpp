@@ -1,25 +1,27 @@
 #include "main/export/ExportWindowParts.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/Windows1252.h"
-#include "common/widgets/IconStrip.h"
 #include "common/widgets/LinesModel.h"
+#include "common/widgets/WindowKit.h"
 #include "main/context/MainContext.h"
 #include "main/data/Chart.h"
 
 namespace zalvero::export_parts {
 
 namespace {
+
+constexpr int kButtonWidth = 92;
+constexpr int kNameBoxWidth = 200;
+// As wide as the lists were when they measured their dates; the layout may widen them.
+constexpr int kDateListWidth = 110;
 
 QString FromBytes(std::string_view bytes) {
   return QString::fromStdString(DecodeWindows1252(bytes));
@@ -34,33 +36,15 @@ void Exchange(QComboBox* cboDatum1, QComboBox* cboDatum2) {
 
 }  // namespace
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const char* name) {
-  auto* label = new QLabel(text, parent);
-  if (*name != '\0') label->setObjectName(QLatin1String(name));
-  return label;
-}
-
-QLineEdit* MakeNameBox(QWidget* parent, const char* name) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QLatin1String(name));
-  box->setMinimumWidth(200);
-  return box;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QLatin1String(name));
-  button->setAutoDefault(false);
-  button->setMinimumWidth(92);
+QPushButton* MakeExportButton(QWidget* parent, const QString& name, const QString& caption) {
+  QPushButton* button = MakeButton(parent, name, caption);
+  button->setMinimumWidth(kButtonWidth);
   return button;
 }
 
-QFrame* MakeFramedBox(QWidget* parent, const char* name, const QColor& border) {
-  auto* box = new QFrame(parent);
-  box->setObjectName(QLatin1String(name));
-  // By name, so the labels inside keep their own look.
-  box->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; }")
-                         .arg(QLatin1String(name), border.name()));
+QLineEdit* MakeExportNameBox(QWidget* parent, const QString& name) {
+  QLineEdit* box = MakeFileNameBox(parent, name);
+  box->setMinimumWidth(kNameBoxWidth);
   return box;
 }
 
@@ -73,21 +57,21 @@ QFrame* MakeVerticalLine(QWidget* parent) {
 
 QFrame* MakeMainRangeBox(QWidget* parent, const MainContext& main, QLabel*& lblJahr1,
                          QLabel*& lblJahr2, const QColor& border) {
-  QFrame* box = MakeFramedBox(parent, "fraZeitraum", border);
-  lblJahr1 = MakeLabel(box, FromBytes(DateAt(main, main.RangeStart())), "lblJahr1");
-  lblJahr2 = MakeLabel(box, FromBytes(DateAt(main, main.RangeEnd())), "lblJahr2");
+  QFrame* box = MakeBorderBox(parent, QStringLiteral("fraZeitraum"), border);
+  lblJahr1 = MakeLabel(box, QStringLiteral("lblJahr1"), FromBytes(DateAt(main, main.RangeStart())));
+  lblJahr2 = MakeLabel(box, QStringLiteral("lblJahr2"), FromBytes(DateAt(main, main.RangeEnd())));
   for (QLabel* date : {lblJahr1, lblJahr2}) {
     QFont bold = date->font();
     bold.setBold(true);
     date->setFont(bold);
   }
-  auto* note = MakeLabel(box, QString::fromUtf8(kRangeNote), "lblHinweis");
+  QLabel* note = MakeLabel(box, QStringLiteral("lblHinweis"), QString::fromUtf8(kRangeNote));
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(8, 6, 8, 6);
   grid->setHorizontalSpacing(6);
-  grid->addWidget(MakeLabel(box, QStringLiteral("von:")), 0, 0);
+  grid->addWidget(MakeLabel(box, QString(), QStringLiteral("von:")), 0, 0);
   grid->addWidget(lblJahr1, 0, 1);
-  grid->addWidget(MakeLabel(box, QStringLiteral("bis:")), 0, 2);
+  grid->addWidget(MakeLabel(box, QString(), QStringLiteral("bis:")), 0, 2);
   grid->addWidget(lblJahr2, 0, 3);
   grid->setColumnStretch(4, 1);
   grid->addWidget(note, 1, 0, 1, 5);
@@ -102,13 +86,11 @@ QComboBox* MakeStatisticList(QWidget* parent) {
   return list;
 }
 
-QComboBox* MakeDateList(QWidget* parent, const char* name, MainContext& main) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(QLatin1String(name));
-  list->setMaxVisibleItems(20);
-  list->setMinimumContentsLength(10);
-  // Thousands of draws: one row height for all keeps opening the list instant.
-  if (auto* view = qobject_cast<QListView*>(list->view())) view->setUniformItemSizes(true);
+QComboBox* MakeDateList(QWidget* parent, const QString& name, MainContext& main) {
+  QComboBox* list = MakeLongComboBox(parent, name, kDateListWidth, ListWidth::kAtLeast);
+  // Without the room a long list keeps for an icon, the date lists stand as high as the dialogs'
+  // other boxes.
+  list->setIconSize(QSize(0, 0));
   // The main window cannot change its draws while this modal window is open.
   list->setModel(new LinesModel(main.DrawLines(), LinesModel::kDate, list));
   list->setCurrentIndex(-1);
@@ -170,18 +152,13 @@ std::string DateAt(const MainContext& main, int index) {
   return main.DrawLines()[static_cast<std::size_t>(index)].substr(0, 10);
 }
 
-void LayOutExportDialog(QDialog* dialog, QWidget* statistic_frame, QWidget* draws_frame) {
+QLayout* StackFrames(QWidget* statistic_frame, QWidget* draws_frame) {
   auto* body = new QVBoxLayout;
   body->setContentsMargins(8, 6, 8, 8);
   body->setSpacing(8);
   body->addWidget(statistic_frame);
   body->addWidget(draws_frame);
-  auto* layout = new QHBoxLayout(dialog);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(new IconStrip(dialog));
-  layout->addLayout(body);
+  return body;
 }
 
 }  // namespace zalvero::export_parts

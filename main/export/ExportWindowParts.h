@@ -14,33 +14,31 @@
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-
-class QDialog;
 
 namespace zalvero {
 
 class MainContext;
 
 // The pieces the HTML and the CSV export window share, so both read the main window and keep
-// their own range the same way. A namespace of their own: other windows have helpers of these
-// names too.
+// their own range the same way. A namespace of their own, apart from the window kit's pieces
+// they are built from.
 namespace export_parts {
 
 inline constexpr const char* kRangeNote =
     "Der Zeitraum kann im Hauptformular eingestellt werden...";
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const char* name = "");
-QLineEdit* MakeNameBox(QWidget* parent, const char* name);
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);
-// A box whose border is drawn in `border`, around the widgets a layout puts into it.
-QFrame* MakeFramedBox(QWidget* parent, const char* name, const QColor& border);
+// The buttons of both dialogs share one width, so short captions line up with long ones.
+QPushButton* MakeExportButton(QWidget* parent, const QString& name, const QString& caption);
+// Wide enough for the long names the dialogs propose.
+QLineEdit* MakeExportNameBox(QWidget* parent, const QString& name);
 QFrame* MakeVerticalLine(QWidget* parent);
 
-// Both export dialogs: the icon strip on the left, the statistics frame above the draws frame.
-void LayOutExportDialog(QDialog* dialog, QWidget* statistic_frame, QWidget* draws_frame);
+// The body of both dialogs: the statistics frame above the draws frame.
+QLayout* StackFrames(QWidget* statistic_frame, QWidget* draws_frame);
 
 // The main window's start and end date in bold, with the note that the range is chosen there.
 QFrame* MakeMainRangeBox(QWidget* parent, const MainContext& main, QLabel*& lblJahr1,
@@ -50,7 +48,7 @@ QFrame* MakeMainRangeBox(QWidget* parent, const MainContext& main, QLabel*& lblJ
 QComboBox* MakeStatisticList(QWidget* parent);
 
 // A date list over the main window's draws, with nothing selected yet.
-QComboBox* MakeDateList(QWidget* parent, const char* name, MainContext& main);
+QComboBox* MakeDateList(QWidget* parent, const QString& name, MainContext& main);
 
 // The range rules of a window's own date lists: an end before the start exchanges the two
 // selections; `changed` runs after every selection, by the user or by code.

@@ -10,10 +10,9 @@
 #include <QVBoxLayout>
 
 #include "common/TextFile.h"
-#include "common/widgets/Centering.h"
-#include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
+#include "common/widgets/WindowKit.h"
 #include "main/context/MainContext.h"
 #include "main/export/CsvExport.h"
 #include "main/export/ExportWindowParts.h"
@@ -29,9 +28,10 @@ const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
 QFrame* MakeFolderNote(QWidget* parent, const char* name) {
-  QFrame* box = MakeFramedBox(parent, name, kBlue);
-  auto* note = MakeLabel(box, QStringLiteral("Wird abgelegt im Ordner \\Export und kann dort z.B. "
-                                             "von Excel geöffnet und verarbeitet werden."));
+  QFrame* box = MakeBorderBox(parent, QLatin1String(name), kBlue);
+  auto* note = MakeLabel(box, QString(),
+                         QStringLiteral("Wird abgelegt im Ordner \\Export und kann dort z.B. "
+                                        "von Excel geöffnet und verarbeitet werden."));
   note->setWordWrap(true);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(8, 6, 8, 6);
@@ -51,19 +51,9 @@ bool Save(Platform& platform, QWidget* owner, const MainContext& main, const QSt
 }  // namespace
 
 frmCsvSave::frmCsvSave(MainContext& main)
-    : QDialog(main.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      main_(main),
-      platform_(main.GetPlatform()) {
-  setObjectName(QStringLiteral("frmCsvSave"));
-  setWindowTitle(QStringLiteral("CSV speichern - ") + main.DrawFileName() +
-                 QStringLiteral("slotto"));
-  setModal(true);
-
+    : QDialog(main.Owner()), main_(main), platform_(main.GetPlatform()) {
   BuildStatisticFrame();
   BuildDrawsFrame();
-
-  LayOutExportDialog(this, fraStatistik, fraZiehung);
 
   connect(cboStatistik, &QComboBox::currentIndexChanged, this, &frmCsvSave::StatisticChanged);
   KeepRangeInOrder(cboDatum1, cboDatum2, this, [this] { RangeChanged(); });
@@ -75,43 +65,45 @@ frmCsvSave::frmCsvSave(MainContext& main)
   cboDatum1->setCurrentIndex(main.RangeStart());
   cboDatum2->setCurrentIndex(main.RangeEnd());
   RangeChanged();
-  CenterOnOwner(this, main.Owner());
+  FrameDialog(this, QStringLiteral("frmCsvSave"),
+              DrawFileCaption(QStringLiteral("CSV speichern"), main.DrawFileName()),
+              StackFrames(fraStatistik, fraZiehung), main.Owner());
 }
 
 void frmCsvSave::BuildStatisticFrame() {
-  fraStatistik = new QGroupBox(QStringLiteral("Statistik"), this);
-  fraStatistik->setObjectName(QStringLiteral("fraStatistik"));
+  fraStatistik = MakeFrame(this, QStringLiteral("fraStatistik"), QStringLiteral("Statistik"));
   cboStatistik = MakeStatisticList(fraStatistik);
   QFrame* range = MakeMainRangeBox(fraStatistik, main_, lblJahr1, lblJahr2, kRed);
-  txtDateiStat = MakeNameBox(fraStatistik, "txtDateiStat");
-  cmdSpeichernStat = MakeButton(fraStatistik, "cmdSpeichernStat", QStringLiteral("Speichern"));
+  txtDateiStat = MakeExportNameBox(fraStatistik, QStringLiteral("txtDateiStat"));
+  cmdSpeichernStat = MakeExportButton(fraStatistik, QStringLiteral("cmdSpeichernStat"),
+                                      QStringLiteral("Speichern"));
 
   auto* grid = new QGridLayout(fraStatistik);
   grid->addWidget(cboStatistik, 0, 0, 1, 2);
   grid->addWidget(range, 1, 0, 1, 2);
-  grid->addWidget(MakeLabel(fraStatistik, QStringLiteral("Dateiname:")), 2, 0);
+  grid->addWidget(MakeLabel(fraStatistik, QString(), QStringLiteral("Dateiname:")), 2, 0);
   grid->addWidget(txtDateiStat, 2, 1);
   grid->addWidget(MakeFolderNote(fraStatistik, "fraOrdnerStat"), 3, 0, 1, 2);
   grid->addWidget(cmdSpeichernStat, 4, 1, Qt::AlignRight);
 }
 
 void frmCsvSave::BuildDrawsFrame() {
-  fraZiehung = new QGroupBox(QStringLiteral("Ziehung"), this);
-  fraZiehung->setObjectName(QStringLiteral("fraZiehung"));
-  cboDatum1 = MakeDateList(fraZiehung, "cboDatum1", main_);
-  cboDatum2 = MakeDateList(fraZiehung, "cboDatum2", main_);
-  txtDateiZhg = MakeNameBox(fraZiehung, "txtDateiZhg");
-  cmdSpeichernZhg = MakeButton(fraZiehung, "cmdSpeichernZhg", QStringLiteral("Speichern"));
+  fraZiehung = MakeFrame(this, QStringLiteral("fraZiehung"), QStringLiteral("Ziehung"));
+  cboDatum1 = MakeDateList(fraZiehung, QStringLiteral("cboDatum1"), main_);
+  cboDatum2 = MakeDateList(fraZiehung, QStringLiteral("cboDatum2"), main_);
+  txtDateiZhg = MakeExportNameBox(fraZiehung, QStringLiteral("txtDateiZhg"));
+  cmdSpeichernZhg =
+      MakeExportButton(fraZiehung, QStringLiteral("cmdSpeichernZhg"), QStringLiteral("Speichern"));
 
   auto* grid = new QGridLayout(fraZiehung);
   auto* dates = new QHBoxLayout;
-  dates->addWidget(MakeLabel(fraZiehung, QStringLiteral("von:")));
+  dates->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("von:")));
   dates->addWidget(cboDatum1, 1);
   dates->addSpacing(8);
-  dates->addWidget(MakeLabel(fraZiehung, QStringLiteral("bis:")));
+  dates->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("bis:")));
   dates->addWidget(cboDatum2, 1);
   grid->addLayout(dates, 0, 0, 1, 2);
-  grid->addWidget(MakeLabel(fraZiehung, QStringLiteral("Dateiname:")), 1, 0);
+  grid->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("Dateiname:")), 1, 0);
   grid->addWidget(txtDateiZhg, 1, 1);
   grid->addWidget(MakeFolderNote(fraZiehung, "fraOrdnerZhg"), 2, 0, 1, 2);
   grid->addWidget(cmdSpeichernZhg, 3, 1, Qt::AlignRight);

@@ -10,10 +10,9 @@
 #include <QVBoxLayout>
 
 #include "common/TextFile.h"
-#include "common/widgets/Centering.h"
-#include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
+#include "common/widgets/WindowKit.h"
 #include "main/context/MainContext.h"
 #include "main/export/ExportWindowParts.h"
 #include "main/export/HtmlExport.h"
@@ -44,19 +43,9 @@ QHBoxLayout* BesideTemplateButtons(QWidget* frame, QLayout* controls, QPushButto
 }  // namespace
 
 frmHtmlSave::frmHtmlSave(MainContext& main)
-    : QDialog(main.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      main_(main),
-      platform_(main.GetPlatform()) {
-  setObjectName(QStringLiteral("frmHtmlSave"));
-  setWindowTitle(QStringLiteral("Html speichern - ") + main.DrawFileName() +
-                 QStringLiteral("slotto"));
-  setModal(true);
-
+    : QDialog(main.Owner()), main_(main), platform_(main.GetPlatform()) {
   BuildStatisticFrame();
   BuildDrawsFrame();
-
-  LayOutExportDialog(this, fraStatistik, fraZiehung);
 
   connect(cboStatistik, &QComboBox::currentIndexChanged, this, &frmHtmlSave::StatisticChanged);
   KeepRangeInOrder(cboDatum1, cboDatum2, this, [this] { RangeChanged(); });
@@ -76,26 +65,31 @@ frmHtmlSave::frmHtmlSave(MainContext& main)
   cboDatum1->setCurrentIndex(main.RangeStart());
   cboDatum2->setCurrentIndex(main.RangeEnd());
   RangeChanged();
-  CenterOnOwner(this, main.Owner());
+  FrameDialog(this, QStringLiteral("frmHtmlSave"),
+              DrawFileCaption(QStringLiteral("Html speichern"), main.DrawFileName()),
+              StackFrames(fraStatistik, fraZiehung), main.Owner());
 }
 
 void frmHtmlSave::BuildStatisticFrame() {
-  fraStatistik = new QGroupBox(QStringLiteral("Statistik"), this);
-  fraStatistik->setObjectName(QStringLiteral("fraStatistik"));
+  fraStatistik = MakeFrame(this, QStringLiteral("fraStatistik"), QStringLiteral("Statistik"));
   cboStatistik = MakeStatisticList(fraStatistik);
   QFrame* range =
       MakeMainRangeBox(fraStatistik, main_, lblJahr1, lblJahr2, palette().mid().color());
-  txtDateiStat = MakeNameBox(fraStatistik, "txtDateiStat");
-  cmdSpeichernStat = MakeButton(fraStatistik, "cmdSpeichernStat", QStringLiteral("Speichern"));
-  cmdAnzeigenStat = MakeButton(fraStatistik, "cmdAnzeigenStat", QStringLiteral("Anzeigen"));
+  txtDateiStat = MakeExportNameBox(fraStatistik, QStringLiteral("txtDateiStat"));
+  cmdSpeichernStat = MakeExportButton(fraStatistik, QStringLiteral("cmdSpeichernStat"),
+                                      QStringLiteral("Speichern"));
+  cmdAnzeigenStat =
+      MakeExportButton(fraStatistik, QStringLiteral("cmdAnzeigenStat"), QStringLiteral("Anzeigen"));
   cmdAnzeigenStat->setEnabled(false);
-  cmdHeaderStat = MakeButton(fraStatistik, "cmdHeaderStat", QStringLiteral("HTML Header"));
-  cmdFooterStat = MakeButton(fraStatistik, "cmdFooterStat", QStringLiteral("HTML Footer"));
+  cmdHeaderStat = MakeExportButton(fraStatistik, QStringLiteral("cmdHeaderStat"),
+                                   QStringLiteral("HTML Header"));
+  cmdFooterStat = MakeExportButton(fraStatistik, QStringLiteral("cmdFooterStat"),
+                                   QStringLiteral("HTML Footer"));
 
   auto* controls = new QGridLayout;
   controls->addWidget(cboStatistik, 0, 0, 1, 3);
   controls->addWidget(range, 1, 0, 1, 3);
-  controls->addWidget(MakeLabel(fraStatistik, QStringLiteral("Dateiname:")), 2, 0);
+  controls->addWidget(MakeLabel(fraStatistik, QString(), QStringLiteral("Dateiname:")), 2, 0);
   controls->addWidget(txtDateiStat, 2, 1, 1, 2);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -106,26 +100,29 @@ void frmHtmlSave::BuildStatisticFrame() {
 }
 
 void frmHtmlSave::BuildDrawsFrame() {
-  fraZiehung = new QGroupBox(QStringLiteral("Ziehung"), this);
-  fraZiehung->setObjectName(QStringLiteral("fraZiehung"));
-  cboDatum1 = MakeDateList(fraZiehung, "cboDatum1", main_);
-  cboDatum2 = MakeDateList(fraZiehung, "cboDatum2", main_);
-  txtDateiZhg = MakeNameBox(fraZiehung, "txtDateiZhg");
-  cmdSpeichernZhg = MakeButton(fraZiehung, "cmdSpeichernZhg", QStringLiteral("Speichern"));
-  cmdAnzeigenZhg = MakeButton(fraZiehung, "cmdAnzeigenZhg", QStringLiteral("Anzeigen"));
+  fraZiehung = MakeFrame(this, QStringLiteral("fraZiehung"), QStringLiteral("Ziehung"));
+  cboDatum1 = MakeDateList(fraZiehung, QStringLiteral("cboDatum1"), main_);
+  cboDatum2 = MakeDateList(fraZiehung, QStringLiteral("cboDatum2"), main_);
+  txtDateiZhg = MakeExportNameBox(fraZiehung, QStringLiteral("txtDateiZhg"));
+  cmdSpeichernZhg =
+      MakeExportButton(fraZiehung, QStringLiteral("cmdSpeichernZhg"), QStringLiteral("Speichern"));
+  cmdAnzeigenZhg =
+      MakeExportButton(fraZiehung, QStringLiteral("cmdAnzeigenZhg"), QStringLiteral("Anzeigen"));
   cmdAnzeigenZhg->setEnabled(false);
-  cmdHeaderZhg = MakeButton(fraZiehung, "cmdHeaderZhg", QStringLiteral("HTML Header"));
-  cmdFooterZhg = MakeButton(fraZiehung, "cmdFooterZhg", QStringLiteral("HTML Footer"));
+  cmdHeaderZhg =
+      MakeExportButton(fraZiehung, QStringLiteral("cmdHeaderZhg"), QStringLiteral("HTML Header"));
+  cmdFooterZhg =
+      MakeExportButton(fraZiehung, QStringLiteral("cmdFooterZhg"), QStringLiteral("HTML Footer"));
 
   auto* controls = new QGridLayout;
   auto* dates = new QHBoxLayout;
-  dates->addWidget(MakeLabel(fraZiehung, QStringLiteral("von:")));
+  dates->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("von:")));
   dates->addWidget(cboDatum1, 1);
   dates->addSpacing(8);
-  dates->addWidget(MakeLabel(fraZiehung, QStringLiteral("bis:")));
+  dates->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("bis:")));
   dates->addWidget(cboDatum2, 1);
   controls->addLayout(dates, 0, 0, 1, 3);
-  controls->addWidget(MakeLabel(fraZiehung, QStringLiteral("Dateiname:")), 1, 0);
+  controls->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("Dateiname:")), 1, 0);
   controls->addWidget(txtDateiZhg, 1, 1, 1, 2);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -187,7 +184,7 @@ void frmHtmlSave::SaveDraws() {
 }
 
 void frmHtmlSave::Show(QPushButton* button, const QString& saved_name) {
-  platform_.OpenPath(this, main_.AppFolderPath(QString::fromLatin1(kFolder) + "/" + saved_name));
+  ShowSavedFile(platform_, this, main_.AppFolderPath(kFolder), saved_name);
   button->setEnabled(false);
 }
 

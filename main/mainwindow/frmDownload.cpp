@@ -7,44 +7,33 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/widgets/Centering.h"
-#include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
+#include "common/widgets/WindowKit.h"
 
 namespace zalvero {
 
-frmDownload::frmDownload(Platform& platform, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      platform_(platform) {
-  setObjectName(QStringLiteral("frmDownload"));
-  setWindowTitle(QStringLiteral("Download"));
-  setModal(true);
-
-  auto* fraDatei = new QGroupBox(QStringLiteral("Datei"), this);
-  fraDatei->setObjectName(QStringLiteral("fraDatei"));
+frmDownload::frmDownload(Platform& platform, QWidget* owner) : QDialog(owner), platform_(platform) {
+  QGroupBox* fraDatei = MakeFrame(this, QStringLiteral("fraDatei"), QStringLiteral("Datei"));
   txtDatei = new QLineEdit(QString::fromLatin1(kArchiveAddress), fraDatei);
   txtDatei->setObjectName(QStringLiteral("txtDatei"));
   txtDatei->setReadOnly(true);
 
-  auto* fraHinweis = new QFrame(fraDatei);
-  fraHinweis->setObjectName(QStringLiteral("fraHinweis"));
-  fraHinweis->setStyleSheet(QStringLiteral("QFrame#fraHinweis { border: 1px solid #ff0000; }"));
-  auto* lblHinweis = new QLabel(
+  QFrame* fraHinweis = MakeBorderBox(fraDatei, QStringLiteral("fraHinweis"), Qt::red);
+  QLabel* lblHinweis = MakeLabel(
+      fraHinweis, QStringLiteral("lblHinweis"),
       QStringLiteral("Die Datei wird einmal wöchentlich aktualisiert. Nach dem Download entpacken "
                      "Sie das ZIP-File und kopieren die beiden enthaltenen Dateien Samstag.txt und "
-                     "Mittwoch.txt in das Verzeichnis vom Zalvero."),
-      fraHinweis);
-  lblHinweis->setObjectName(QStringLiteral("lblHinweis"));
+                     "Mittwoch.txt in das Verzeichnis vom Zalvero."));
   lblHinweis->setWordWrap(true);
   auto* note = new QVBoxLayout(fraHinweis);
   note->setContentsMargins(8, 6, 8, 6);
   note->addWidget(lblHinweis);
 
-  cmdDownload = new QPushButton(QStringLiteral("Download"), fraDatei);
-  cmdDownload->setObjectName(QStringLiteral("cmdDownload"));
-  cmdAutomatik = new QPushButton(QStringLiteral("Automatik"), fraDatei);
-  cmdAutomatik->setObjectName(QStringLiteral("cmdAutomatik"));
+  cmdDownload = MakeButton(fraDatei, QStringLiteral("cmdDownload"), QStringLiteral("Download"));
+  cmdAutomatik = MakeButton(fraDatei, QStringLiteral("cmdAutomatik"), QStringLiteral("Automatik"));
+  // Nothing here is typed, so Enter may press a button: the one with the focus, else Download.
+  cmdDownload->setAutoDefault(true);
+  cmdAutomatik->setAutoDefault(true);
   connect(cmdDownload, &QPushButton::clicked, this,
           [this] { platform_.OpenAddress(this, txtDatei->text()); });
   // "Download" plus ".exe" on Windows, beside the programs of the suite.
@@ -65,14 +54,7 @@ frmDownload::frmDownload(Platform& platform, QWidget* owner)
   auto* body = new QHBoxLayout;
   body->setContentsMargins(8, 6, 8, 8);
   body->addWidget(fraDatei);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(new IconStrip(this));
-  layout->addLayout(body);
-
-  CenterOnOwner(this, owner);
+  FrameDialog(this, QStringLiteral("frmDownload"), QStringLiteral("Download"), body, owner);
 }
 
 }  // namespace zalvero

@@ -12,10 +12,9 @@
 #include "common/Draw.h"
 #include "common/Fields.h"
 #include "common/Windows1252.h"
-#include "common/widgets/Centering.h"
-#include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
+#include "common/widgets/WindowKit.h"
 #include "main/context/MainContext.h"
 #include "main/data/DrawEntry.h"
 
@@ -58,17 +57,9 @@ void frmZhgEin::Open(MainContext& main) {
 }
 
 frmZhgEin::frmZhgEin(MainContext& main, const std::string& date)
-    : QDialog(main.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      main_(main),
-      date_(date) {
-  setObjectName(QStringLiteral("frmZhgEin"));
-  setWindowTitle(QStringLiteral("Ziehung eingeben - ") + main.DrawFileName() +
-                 QStringLiteral("slotto"));
-  setModal(true);
-
-  fraZiehung = new QGroupBox(QStringLiteral("Ziehung vom ") + QString::fromStdString(date), this);
-  fraZiehung->setObjectName(QStringLiteral("fraZiehung"));
+    : QDialog(main.Owner()), main_(main), date_(date) {
+  fraZiehung = MakeFrame(this, QStringLiteral("fraZiehung"),
+                         QStringLiteral("Ziehung vom ") + QString::fromStdString(date));
   // [0-9], not \d: other scripts' digits would not read as a number. Pasting keeps the same rule.
   const QRegularExpression digits(QStringLiteral("[0-9]*"));
   for (std::size_t k = 0; k < txtZahl.size(); ++k) {
@@ -81,16 +72,18 @@ frmZhgEin::frmZhgEin(MainContext& main, const std::string& date)
     box->installEventFilter(this);
     txtZahl[k] = box;
   }
-  cmdSpeichern = new QPushButton(QStringLiteral("Speichern"), fraZiehung);
-  cmdSpeichern->setObjectName(QStringLiteral("cmdSpeichern"));
+  cmdSpeichern =
+      MakeButton(fraZiehung, QStringLiteral("cmdSpeichern"), QStringLiteral("Speichern"));
+  // Enter in the last box brings the focus here; the next Enter saves.
+  cmdSpeichern->setAutoDefault(true);
   connect(cmdSpeichern, &QPushButton::clicked, this, &frmZhgEin::SaveDraw);
 
   auto* grid = new QGridLayout(fraZiehung);
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(6);
-  grid->addWidget(new QLabel(QStringLiteral("Zahlen:"), fraZiehung), 0, 0);
+  grid->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("Zahlen:")), 0, 0);
   for (int k = 0; k < 6; ++k) grid->addWidget(txtZahl[static_cast<std::size_t>(k)], 0, k + 1);
-  grid->addWidget(new QLabel(QStringLiteral("Zusatzzahl:"), fraZiehung), 1, 0);
+  grid->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("Zusatzzahl:")), 1, 0);
   grid->addWidget(txtZahl[6], 1, 1);
   grid->addWidget(cmdSpeichern, 1, 3, 1, 4, Qt::AlignRight);
   grid->setColumnMinimumWidth(0, 70);
@@ -98,15 +91,11 @@ frmZhgEin::frmZhgEin(MainContext& main, const std::string& date)
   auto* body = new QHBoxLayout;
   body->setContentsMargins(8, 6, 8, 8);
   body->addWidget(fraZiehung);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(new IconStrip(this));
-  layout->addLayout(body);
 
   txtZahl[0]->setFocus();
-  CenterOnOwner(this, main.Owner());
+  FrameDialog(this, QStringLiteral("frmZhgEin"),
+              DrawFileCaption(QStringLiteral("Ziehung eingeben"), main.DrawFileName()), body,
+              main.Owner());
 }
 
 bool frmZhgEin::eventFilter(QObject* watched, QEvent* event) {

@@ -5,10 +5,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "common/FileNames.h"
 #include "common/Money.h"
 #include "common/Windows1252.h"
 #include "common/widgets/SaveFile.h"
+#include "common/widgets/WindowKit.h"
 #include "main/tips/CheckHandOver.h"
 #include "main/tips/TipListFile.h"
 
@@ -21,33 +21,12 @@ constexpr const char* kFileNameSample = "sa-2024-12-11-sys-Vollsystem 10.txt";
 
 }  // namespace
 
-QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  return button;
-}
-
-namespace {
-QFrame* ColourFrame(const QString& name, QWidget* content, QWidget* parent, const char* colour) {
-  auto* frame = new QFrame(parent);
-  frame->setObjectName(name);
-  frame->setStyleSheet(
-      QStringLiteral("QFrame#%1 { border: 1px solid %2; }").arg(name, QLatin1String(colour)));
+QFrame* BorderAround(QWidget* parent, const QString& name, QWidget* control, const QColor& colour) {
+  QFrame* frame = MakeBorderBox(parent, name, colour);
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(5, 5, 5, 5);
-  layout->addWidget(content);
+  layout->addWidget(control);
   return frame;
-}
-}  // namespace
-
-QFrame* RedFrame(const QString& name, QWidget* content, QWidget* parent) {
-  return ColourFrame(name, content, parent, "red");
-}
-
-QFrame* BlueFrame(const QString& name, QWidget* content, QWidget* parent) {
-  return ColourFrame(name, content, parent, "blue");
 }
 
 QStringList TwoDigitItems(int last) {
@@ -92,10 +71,8 @@ TipListFrame::TipListFrame(MainContext& main, RemoveButton remove, const QString
                            QWidget* parent)
     : QGroupBox(QStringLiteral("Tippliste"), parent), main_(main) {
   setObjectName(QStringLiteral("fraTippliste"));
-  lblZaehler = new QLabel(this);
-  lblZaehler->setObjectName(QStringLiteral("lblZaehler"));
+  lblZaehler = MakeLabel(this, QStringLiteral("lblZaehler"), QString(), Qt::AlignCenter);
   lblZaehler->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  lblZaehler->setAlignment(Qt::AlignCenter);
   lblZaehler->setMinimumHeight(lblZaehler->fontMetrics().height() + 8);
 
   lstTippliste = new QListWidget(this);
@@ -106,25 +83,25 @@ TipListFrame::TipListFrame(MainContext& main, RemoveButton remove, const QString
       lstTippliste->fontMetrics().horizontalAdvance(QStringLiteral("00 00 00 00 00 00")) +
       style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * lstTippliste->frameWidth() + 16);
 
-  cmdPruefen2 = MakeButton(QStringLiteral("Prüfen"), QStringLiteral("cmdPruefen2"), this);
+  cmdPruefen2 = MakeButton(this, QStringLiteral("cmdPruefen2"), QStringLiteral("Prüfen"));
   if (remove == RemoveButton::kWith)
-    cmdLoeschen = MakeButton(QStringLiteral("Löschen"), QStringLiteral("cmdLoeschen"), this);
-  cmdListeLoeschen = MakeButton(QStringLiteral("Liste komplett löschen"),
-                                QStringLiteral("cmdListeLoeschen"), this);
+    cmdLoeschen = MakeButton(this, QStringLiteral("cmdLoeschen"), QStringLiteral("Löschen"));
+  cmdListeLoeschen = MakeButton(this, QStringLiteral("cmdListeLoeschen"),
+                                QStringLiteral("Liste komplett löschen"));
   cmdListeLoeschen->setMinimumHeight(2 * cmdListeLoeschen->sizeHint().height());
-  lblDatei = new QLabel(QStringLiteral("Dateiname:"), this);
-  lblDatei->setObjectName(QStringLiteral("lblDatei"));
-  txtDatei = new QLineEdit(proposed_name, this);
-  txtDatei->setObjectName(QStringLiteral("txtDatei"));
+  lblDatei = MakeLabel(this, QStringLiteral("lblDatei"), QStringLiteral("Dateiname:"));
+  txtDatei = MakeFileNameBox(this, QStringLiteral("txtDatei"));
+  txtDatei->setText(proposed_name);
   txtDatei->setMinimumWidth(txtDatei->fontMetrics().horizontalAdvance(kFileNameSample) + 12);
-  cmdSpeichern = MakeButton(QStringLiteral("Speichern"), QStringLiteral("cmdSpeichern"), this);
-  cmdAnzeigen = MakeButton(QStringLiteral("Anzeigen"), QStringLiteral("cmdAnzeigen"), this);
+  cmdSpeichern = MakeButton(this, QStringLiteral("cmdSpeichern"), QStringLiteral("Speichern"));
+  cmdAnzeigen = MakeButton(this, QStringLiteral("cmdAnzeigen"), QStringLiteral("Anzeigen"));
 
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(cmdPruefen2);
   if (cmdLoeschen != nullptr) buttons->addWidget(cmdLoeschen);
   buttons->addStretch(1);
-  buttons->addWidget(RedFrame(QStringLiteral("shpListeLoeschen"), cmdListeLoeschen, this));
+  buttons->addWidget(
+      BorderAround(this, QStringLiteral("shpListeLoeschen"), cmdListeLoeschen, Qt::red));
   auto* list_row = new QHBoxLayout;
   list_row->addWidget(lstTippliste);
   list_row->addLayout(buttons);
@@ -215,16 +192,8 @@ void TipListFrame::SaveTipList(const char* heading, const TipOptions& options) {
 }
 
 void TipListFrame::ShowTipList() {
-  Platform& platform = main_.GetPlatform();
-  const QString name = txtDatei->text();
-  // The name may have been edited since the save; it still may not lead out of the Text folder.
-  if (IsPlainFileName(name.toStdString()))
-    platform.OpenPath(window(), main_.AppFolderPath(QStringLiteral("Text/") + name));
-  else
-    platform.ShowError(
-        window(),
-        QStringLiteral("Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!"),
-        FileBoxTitle(name));
+  ShowSavedFile(main_.GetPlatform(), window(), main_.AppFolderPath(QStringLiteral("Text")),
+                txtDatei->text());
   cmdAnzeigen->setEnabled(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,13 +16,8 @@
 
 namespace zalvero {
 
-// A button that Enter in a text box does not press: typing a file name must not generate a tip.
-QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent);
-
-// A thin red rectangle around one control, drawn to catch the eye.
-QFrame* RedFrame(const QString& name, QWidget* content, QWidget* parent);
-// The same in blue, around the system tip's "System erstellen".
-QFrame* BlueFrame(const QString& name, QWidget* content, QWidget* parent);
+// A thin rectangle in `colour` around one control, drawn to catch the eye.
+QFrame* BorderAround(QWidget* parent, const QString& name, QWidget* control, const QColor& colour);
 
 // "01" … "nn", so that text order is number order.
 QStringList TwoDigitItems(int last);

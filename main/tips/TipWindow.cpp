@@ -5,8 +5,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "common/widgets/Centering.h"
-#include "common/widgets/IconStrip.h"
+#include "common/widgets/WindowKit.h"
 #include "main/tips/CheckHandOver.h"
 
 namespace zalvero {
@@ -16,31 +15,22 @@ constexpr int kTipSize = 6;
 }  // namespace
 
 TipWindow::TipWindow(MainContext& main, const TipWindowSettings& settings)
-    : QDialog(main.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      main_(main),
-      random_(main.GetPlatform().RandomSeed()) {
-  setObjectName(QString::fromLatin1(settings.object_name));
-  setModal(true);
-  setWindowTitle(QString::fromUtf8(settings.caption) + main.DrawFileName() +
-                 QStringLiteral("slotto"));
-
-  fraTippzahlen = new QGroupBox(QStringLiteral("Tippzahlen"), this);
-  fraTippzahlen->setObjectName(QStringLiteral("fraTippzahlen"));
+    : QDialog(main.Owner()), main_(main), random_(main.GetPlatform().RandomSeed()) {
+  fraTippzahlen = MakeFrame(this, QStringLiteral("fraTippzahlen"), QStringLiteral("Tippzahlen"));
   picTipp = new NumberGrid(main.Pictures(), kTipSize, NumberGrid::TipLabel::kWith, fraTippzahlen);
   cmdGenerieren =
-      MakeButton(QStringLiteral("Generieren"), QStringLiteral("cmdGenerieren"), fraTippzahlen);
-  cmdPruefen1 = MakeButton(QStringLiteral("Prüfen"), QStringLiteral("cmdPruefen1"), fraTippzahlen);
+      MakeButton(fraTippzahlen, QStringLiteral("cmdGenerieren"), QStringLiteral("Generieren"));
+  cmdPruefen1 = MakeButton(fraTippzahlen, QStringLiteral("cmdPruefen1"), QStringLiteral("Prüfen"));
   cmdEinfuegen =
-      MakeButton(QStringLiteral("Einfügen"), QStringLiteral("cmdEinfuegen"), fraTippzahlen);
+      MakeButton(fraTippzahlen, QStringLiteral("cmdEinfuegen"), QStringLiteral("Einfügen"));
   cmdLoeschen2 =
-      MakeButton(QStringLiteral("Löschen"), QStringLiteral("cmdLoeschen2"), fraTippzahlen);
+      MakeButton(fraTippzahlen, QStringLiteral("cmdLoeschen2"), QStringLiteral("Löschen"));
   cboAutomatik = new QComboBox(fraTippzahlen);
   cboAutomatik->setObjectName(QStringLiteral("cboAutomatik"));
   cboAutomatik->addItems(TwoDigitItems(settings.automatik_tips));
   cboAutomatik->setCurrentIndex(settings.automatik_tips - 1);
   cmdAutomatik =
-      MakeButton(QStringLiteral("Automatik"), QStringLiteral("cmdAutomatik"), fraTippzahlen);
+      MakeButton(fraTippzahlen, QStringLiteral("cmdAutomatik"), QStringLiteral("Automatik"));
   auto* grid_buttons = new QVBoxLayout;
   for (QWidget* control :
        std::initializer_list<QWidget*>{cmdGenerieren, cmdPruefen1, cmdEinfuegen, cmdLoeschen2})
@@ -62,12 +52,6 @@ TipWindow::TipWindow(MainContext& main, const TipWindowSettings& settings)
   body->addWidget(fraTippzahlen, 0, 0);
   body->addWidget(fraTippoptionen, 1, 0);
   body->addWidget(fraTippliste, 0, 1, 2, 1);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(new IconStrip(this));
-  layout->addLayout(body);
 
   connect(picTipp, &NumberGrid::Refreshed, this, &TipWindow::GridRefreshed);
   connect(cmdGenerieren, &QPushButton::clicked, this, [this] { Generate(); });
@@ -82,7 +66,9 @@ TipWindow::TipWindow(MainContext& main, const TipWindowSettings& settings)
           });
 
   GridRefreshed({});
-  CenterOnOwner(this, main.Owner());
+  FrameDialog(this, QString::fromLatin1(settings.object_name),
+              DrawFileCaption(QString::fromUtf8(settings.title), main.DrawFileName()), body,
+              main.Owner());
 }
 
 void TipWindow::ShowTip(const Tip& tip) { picTipp->SetMarks(tip.Numbers()); }

@@ -34,7 +34,7 @@ class TipWindow : public QDialog {
  protected:
   // What makes a tip window the normal or the minimal one.
   struct TipWindowSettings {
-    const char* caption;  // before the draw file's name
+    const char* title;  // of the caption, before the draw file's name
     const char* object_name;
     int automatik_tips;  // the last entry of cboAutomatik, selected at opening
     TipOptionsFrame::Ticks ticks;

@@ -6,59 +6,45 @@
 #include <filesystem>
 
 #include "common/SettingsFile.h"
-#include "common/widgets/Centering.h"
-#include "common/widgets/IconStrip.h"
 #include "common/widgets/SaveFile.h"
+#include "common/widgets/WindowKit.h"
 #include "main/tips/FavouriteStore.h"
 #include "main/tips/TipFrames.h"
 
 namespace zalvero {
 
-frmFavoriten::frmFavoriten(MainContext& main)
-    : QDialog(main.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      main_(main) {
-  setObjectName(QStringLiteral("frmFavoriten"));
-  setModal(true);
-  setWindowTitle(QStringLiteral("Favoriten - ") + main.DrawFileName() + QStringLiteral("slotto"));
-
-  fraFavoriten = new QGroupBox(QStringLiteral("Favoriten"), this);
-  fraFavoriten->setObjectName(QStringLiteral("fraFavoriten"));
+frmFavoriten::frmFavoriten(MainContext& main) : QDialog(main.Owner()), main_(main) {
+  fraFavoriten = MakeFrame(this, QStringLiteral("fraFavoriten"), QStringLiteral("Favoriten"));
   picTipp = new NumberGrid(main.Pictures(), kFavouriteCount, NumberGrid::TipLabel::kWithout,
                            fraFavoriten);
-  lblHinweis = new QLabel(
+  lblHinweis = MakeLabel(
+      fraFavoriten, QStringLiteral("lblHinweis"),
       QStringLiteral("Die Favoriten können Sie verändern. Die Änderung gilt immer solange bis die "
-                     "Datenbank neu geladen bzw. eine neue Berechnung durchgeführt wird."),
-      fraFavoriten);
-  lblHinweis->setObjectName(QStringLiteral("lblHinweis"));
+                     "Datenbank neu geladen bzw. eine neue Berechnung durchgeführt wird."));
   lblHinweis->setWordWrap(true);
   lblHinweis->setFixedWidth(150);
   cmdUebernehmen =
-      MakeButton(QStringLiteral("Übernehmen"), QStringLiteral("cmdUebernehmen"), fraFavoriten);
+      MakeButton(fraFavoriten, QStringLiteral("cmdUebernehmen"), QStringLiteral("Übernehmen"));
   cmdUebernehmen->setEnabled(false);
-  cmdSpeichern = MakeButton(QStringLiteral("Ausgewählte Zahlen als Methode 5 speichern"),
-                            QStringLiteral("cmdSpeichern"), fraFavoriten);
+  cmdSpeichern = MakeButton(fraFavoriten, QStringLiteral("cmdSpeichern"),
+                            QStringLiteral("Ausgewählte Zahlen als Methode 5 speichern"));
   cmdSpeichern->setEnabled(false);
 
   auto* beside_grid = new QVBoxLayout;
-  beside_grid->addWidget(RedFrame(QStringLiteral("shpHinweis"), lblHinweis, fraFavoriten));
+  beside_grid->addWidget(
+      BorderAround(fraFavoriten, QStringLiteral("shpHinweis"), lblHinweis, Qt::red));
   beside_grid->addStretch(1);
   beside_grid->addWidget(cmdUebernehmen);
   auto* frame = new QGridLayout(fraFavoriten);
   frame->addWidget(picTipp, 0, 0);
   frame->addLayout(beside_grid, 0, 1);
-  frame->addWidget(RedFrame(QStringLiteral("shpSpeichern"), cmdSpeichern, fraFavoriten), 1, 0, 1,
-                   2);
+  frame->addWidget(
+      BorderAround(fraFavoriten, QStringLiteral("shpSpeichern"), cmdSpeichern, Qt::red), 1, 0, 1,
+      2);
 
   auto* body = new QHBoxLayout;
   body->setContentsMargins(8, 6, 8, 8);
   body->addWidget(fraFavoriten);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(new IconStrip(this));
-  layout->addLayout(body);
 
   NumberSet favourites;
   for (int n : main.Tables().favourites) favourites.Add(n);
@@ -71,7 +57,9 @@ frmFavoriten::frmFavoriten(MainContext& main)
   });
   connect(cmdUebernehmen, &QPushButton::clicked, this, &frmFavoriten::TakeOverFavourites);
   connect(cmdSpeichern, &QPushButton::clicked, this, &frmFavoriten::SaveFavourites);
-  CenterOnOwner(this, main.Owner());
+  FrameDialog(this, QStringLiteral("frmFavoriten"),
+              DrawFileCaption(QStringLiteral("Favoriten"), main.DrawFileName()), body,
+              main.Owner());
 }
 
 FavouriteList frmFavoriten::MarkedNumbers() const {

@@ -15,7 +15,7 @@ NumberSet FavouriteCells(const FavouriteList& favourites) {
 }  // namespace
 
 frmMinimal::frmMinimal(MainContext& main)
-    : TipWindow(main, {.caption = "Minimaltipp - ",
+    : TipWindow(main, {.title = "Minimaltipp",
                        .object_name = "frmMinimal",
                        .automatik_tips = 4,
                        .ticks = {.favourites = true, .high_quota = false, .bank_number = false},

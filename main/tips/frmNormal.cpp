@@ -5,7 +5,7 @@
 namespace zalvero {
 
 frmNormal::frmNormal(MainContext& main)
-    : TipWindow(main, {.caption = "Normaltipp - ",
+    : TipWindow(main, {.title = "Normaltipp",
                        .object_name = "frmNormal",
                        .automatik_tips = 12,
                        .ticks = {.favourites = false, .high_quota = true, .bank_number = true},

@@ -7,9 +7,8 @@
 #include <QVBoxLayout>
 
 #include "common/Tools.h"
-#include "common/widgets/Centering.h"
 #include "common/widgets/FilePaths.h"
-#include "common/widgets/IconStrip.h"
+#include "common/widgets/WindowKit.h"
 #include "main/tips/CheckHandOver.h"
 #include "main/tips/TipListFile.h"
 
@@ -17,31 +16,14 @@ namespace zalvero {
 
 namespace {
 
-QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  return label;
-}
-
-QLabel* MakeValue(const QString& name, QWidget* parent, int width) {
-  auto* value = MakeLabel(QString(), name, parent);
-  value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  value->setAlignment(Qt::AlignCenter);
-  value->setFixedWidth(width);
-  return value;
-}
+// A system row, "01 02 03 04 05 06", and room to spare.
+constexpr int kSystemRowsWidth = 186;
 
 }  // namespace
 
 frmSystem::frmSystem(MainContext& main)
-    : QDialog(main.Owner(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      main_(main),
-      random_(main.GetPlatform().RandomSeed()) {
-  setObjectName(QStringLiteral("frmSystem"));
-  setModal(true);
-  setWindowTitle(QStringLiteral("Systemtipp - ") + main.DrawFileName() + QStringLiteral("slotto"));
-  BuildControls();
+    : QDialog(main.Owner()), main_(main), random_(main.GetPlatform().RandomSeed()) {
+  QLayout* body = BuildControls();
 
   connect(cboDatei, &QComboBox::activated, this, &frmSystem::LoadSystem);
   connect(cmdGewinn, &QPushButton::clicked, this, &frmSystem::ShowHitTable);
@@ -70,7 +52,9 @@ frmSystem::frmSystem(MainContext& main)
           QStringLiteral("Datei: system\\*.txt"));
     });
   }
-  CenterOnOwner(this, main.Owner());
+  FrameDialog(this, QStringLiteral("frmSystem"),
+              DrawFileCaption(QStringLiteral("Systemtipp"), main.DrawFileName()), body,
+              main.Owner());
 }
 
 void frmSystem::LoadSystem() {
@@ -171,26 +155,23 @@ void frmSystem::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void frmSystem::BuildControls() {
-  fraTippsystem = new QGroupBox(QStringLiteral("Tippsystem"), this);
-  fraTippsystem->setObjectName(QStringLiteral("fraTippsystem"));
+QLayout* frmSystem::BuildControls() {
+  fraTippsystem = MakeFrame(this, QStringLiteral("fraTippsystem"), QStringLiteral("Tippsystem"));
   cboDatei = new QComboBox(fraTippsystem);
   cboDatei->setObjectName(QStringLiteral("cboDatei"));
   cboDatei->setMinimumContentsLength(22);
   cboDatei->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  cboSystem = new QComboBox(fraTippsystem);
-  cboSystem->setObjectName(QStringLiteral("cboSystem"));
-  cboSystem->setMaxVisibleItems(20);
-  cboSystem->setMinimumContentsLength(17);
-  cboSystem->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  if (auto* view = qobject_cast<QListView*>(cboSystem->view())) view->setUniformItemSizes(true);
+  cboSystem = MakeLongComboBox(fraTippsystem, QStringLiteral("cboSystem"), kSystemRowsWidth);
   const char* texts[] = {"Zahlen:", "Tippreihen:", "Garantie:"};
   const int value_width = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16;
   for (int k = 0; k < 3; ++k) {
     lblSystemText[static_cast<std::size_t>(k)] = MakeLabel(
-        QLatin1String(texts[k]), QStringLiteral("lblSystemText_%1").arg(k + 1), fraTippsystem);
-    lblSystem[static_cast<std::size_t>(k)] =
-        MakeValue(QStringLiteral("lblSystem_%1").arg(k + 1), fraTippsystem, value_width);
+        fraTippsystem, QStringLiteral("lblSystemText_%1").arg(k + 1), QLatin1String(texts[k]));
+    QLabel* value = MakeLabel(fraTippsystem, QStringLiteral("lblSystem_%1").arg(k + 1), QString(),
+                              Qt::AlignCenter);
+    value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    value->setFixedWidth(value_width);
+    lblSystem[static_cast<std::size_t>(k)] = value;
   }
   QLabel* guarantee = lblSystem[2];
   guarantee->setMinimumWidth(0);
@@ -199,7 +180,7 @@ void frmSystem::BuildControls() {
   guarantee->setWordWrap(true);
   guarantee->setMargin(2);
   cmdGewinn =
-      MakeButton(QStringLiteral("Treffertabelle"), QStringLiteral("cmdGewinn"), fraTippsystem);
+      MakeButton(fraTippsystem, QStringLiteral("cmdGewinn"), QStringLiteral("Treffertabelle"));
 
   auto* chosen = new QHBoxLayout;
   chosen->addWidget(cboDatei, 1);
@@ -219,22 +200,22 @@ void frmSystem::BuildControls() {
   system->addLayout(chosen);
   system->addLayout(promise);
 
-  fraTippzahlen = new QGroupBox(QStringLiteral("Tippzahlen"), this);
-  fraTippzahlen->setObjectName(QStringLiteral("fraTippzahlen"));
+  fraTippzahlen = MakeFrame(this, QStringLiteral("fraTippzahlen"), QStringLiteral("Tippzahlen"));
   picTipp = new NumberGrid(main_.Pictures(), 0, NumberGrid::TipLabel::kWithout, fraTippzahlen);
   cmdGenerieren =
-      MakeButton(QStringLiteral("Generieren"), QStringLiteral("cmdGenerieren"), fraTippzahlen);
-  cmdPruefen1 = MakeButton(QStringLiteral("Prüfen"), QStringLiteral("cmdPruefen1"), fraTippzahlen);
+      MakeButton(fraTippzahlen, QStringLiteral("cmdGenerieren"), QStringLiteral("Generieren"));
+  cmdPruefen1 = MakeButton(fraTippzahlen, QStringLiteral("cmdPruefen1"), QStringLiteral("Prüfen"));
   cmdEinfuegen =
-      MakeButton(QStringLiteral("System erstellen"), QStringLiteral("cmdEinfuegen"), fraTippzahlen);
+      MakeButton(fraTippzahlen, QStringLiteral("cmdEinfuegen"), QStringLiteral("System erstellen"));
   cmdEinfuegen->setMinimumHeight(2 * cmdGenerieren->sizeHint().height());
   cmdLoeschen2 =
-      MakeButton(QStringLiteral("Löschen"), QStringLiteral("cmdLoeschen2"), fraTippzahlen);
+      MakeButton(fraTippzahlen, QStringLiteral("cmdLoeschen2"), QStringLiteral("Löschen"));
   auto* grid_buttons = new QVBoxLayout;
   grid_buttons->addWidget(cmdGenerieren);
   grid_buttons->addWidget(cmdPruefen1);
   grid_buttons->addStretch(1);
-  grid_buttons->addWidget(BlueFrame(QStringLiteral("shpEinfuegen"), cmdEinfuegen, fraTippzahlen));
+  grid_buttons->addWidget(
+      BorderAround(fraTippzahlen, QStringLiteral("shpEinfuegen"), cmdEinfuegen, Qt::blue));
   grid_buttons->addStretch(1);
   grid_buttons->addWidget(cmdLoeschen2);
   auto* numbers = new QHBoxLayout(fraTippzahlen);
@@ -256,12 +237,7 @@ void frmSystem::BuildControls() {
   body->addWidget(fraTippoptionen, 2, 0);
   body->addWidget(fraTippliste, 1, 1, 2, 1);
   body->setRowStretch(3, 1);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(new IconStrip(this));
-  layout->addLayout(body);
+  return body;
 }
 
 }  // namespace zalvero

@@ -57,7 +57,8 @@ class frmSystem : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void BuildControls();
+  // Returns the layout of the window's frames.
+  QLayout* BuildControls();
   void GridRefreshed(NumberSet marks);
   // Boxes that arise while the window is still being built wait until it is on the screen.
   void Say(std::function<void()> box);

@@ -88,6 +88,22 @@ class WindowKitTest : public QObject {
     QVERIFY(box->text().isEmpty());
   }
 
+  // A label is a QFrame too: a border meant for the box must not frame the label inside it.
+  void borderBoxDrawsItsBorderAroundItselfOnly() {
+    QWidget host;
+    QFrame* box = MakeBorderBox(&host, "fraHinweis", QColor(0, 0, 255));
+    QLabel* label = MakeLabel(box, "lblHinweis", "Hinweis");
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->addWidget(label);
+    host.show();
+    const QImage image = box->grab().toImage();
+    const int middle = image.height() / 2;
+    QCOMPARE(image.pixelColor(0, middle), QColor(0, 0, 255));
+    QCOMPARE(image.pixelColor(image.width() - 1, middle), QColor(0, 0, 255));
+    QVERIFY(image.pixelColor(label->geometry().left(), middle) != QColor(0, 0, 255));
+  }
+
   void longComboBoxesNeverMeasureTheirEntries() {
     QWidget host;
     auto* row = new QHBoxLayout(&host);
