@@ -67,12 +67,3 @@ BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zalvero
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
