@@ -82,16 +82,21 @@ ChartPicture DrawChart(std::span<const std::int32_t> values, std::int32_t averag
   return picture;
 }
 
-bool ShowsBonusMessage(Statistic statistic, std::string_view draw_file, int end_index) {
-  return statistic == Statistic::kBonus && draw_file == "Samstag" && end_index <= 35;
+const char* BonusMessage(const StatisticsTables& tables, Statistic statistic,
+                         std::string_view draw_file, int end_index, int draw_count) {
+  if (statistic != Statistic::kBonus) return nullptr;
+  if (draw_file == "Samstag" && end_index <= 35) return kBonusMessage;
+  std::int64_t bonus_draws = 0;
+  for (int n = 1; n <= 49; ++n) bonus_draws += tables.number[n][StatisticsTables::kBonus];
+  return draw_count > 0 && bonus_draws == 0 ? kNoBonusMessage : nullptr;
 }
 
 ChartPicture DrawStatisticChart(const StatisticsTables& tables, Statistic statistic,
                                 std::string_view draw_file, int end_index, int draw_count,
                                 int width, int height) {
-  if (ShowsBonusMessage(statistic, draw_file, end_index)) {
+  if (const char* message = BonusMessage(tables, statistic, draw_file, end_index, draw_count)) {
     ChartPicture picture;
-    picture.message = kBonusMessage;
+    picture.message = message;
     picture.high = "Hoch = 0";
     picture.low = "Tief = 0";
     picture.average = "Durchschnitt = 0";

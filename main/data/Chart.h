@@ -36,6 +36,8 @@ struct FilledRect {
 
 inline constexpr Rgb kColourBlack{0, 0, 0};
 inline constexpr const char* kBonusMessage = "Zusatzzahlen gab es erst ab 17.06.1956!";
+inline constexpr const char* kNoBonusMessage =
+    "Zusatzzahlen gab es nur vom 17.06.1956 bis zum 01.05.2013!";
 
 // Everything one drawing puts on the cleared picture and into the labels around it; lblZahl is
 // emptied by every drawing.
@@ -53,9 +55,12 @@ struct ChartPicture {
 ChartPicture DrawChart(std::span<const std::int32_t> values, std::int32_t average, int width,
                        int height, int draw_count);
 
-// The first 36 Saturday draws (indexes 0 to 35) have no bonus number, so a bonus chart of a range
-// ending among them shows a message instead of bars.
-bool ShowsBonusMessage(Statistic statistic, std::string_view draw_file, int end_index);
+// A bonus chart shows a message instead of bars where the range holds no Zusatzzahl: the first 36
+// Saturday draws (indexes 0 to 35) had none yet, and the draws since 04.05.2013 have none any more,
+// so a range of those alone would show a flat row of zeros as if it meant something. Null when the
+// bars are drawn.
+const char* BonusMessage(const StatisticsTables& tables, Statistic statistic,
+                         std::string_view draw_file, int end_index, int draw_count);
 
 // The chart of one statistic of the tables as the main window shows it, bonus message included.
 // `draw_file` is the text of cboDatei, `end_index` the index selected in cboDatum2.

@@ -138,11 +138,13 @@ QString ProposedDrawsName(const MainContext& main, std::span<const std::string> 
   return FromBytes(DrawsFileName(main.DrawFileName().toStdString(), start, end, kind));
 }
 
-bool RefuseEarlyBonus(MainContext& main, QWidget* owner, int statistic) {
-  if (statistic < 0 || !ShowsBonusMessage(static_cast<Statistic>(statistic),
-                                          main.DrawFileName().toStdString(), main.RangeEnd()))
-    return false;
-  main.GetPlatform().ShowInformation(owner, QString::fromUtf8(kBonusMessage),
+bool RefuseEmptyBonusChart(MainContext& main, QWidget* owner, int statistic) {
+  if (statistic < 0) return false;
+  const char* message =
+      BonusMessage(main.Tables().statistics, static_cast<Statistic>(statistic),
+                   main.DrawFileName().toStdString(), main.RangeEnd(), main.RangeSize());
+  if (message == nullptr) return false;
+  main.GetPlatform().ShowInformation(owner, QString::fromUtf8(message),
                                      QStringLiteral("Speichern nicht möglich..."));
   return true;
 }

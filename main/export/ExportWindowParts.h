@@ -64,9 +64,9 @@ QString ProposedStatisticName(const MainContext& main, int statistic, ExportKind
 QString ProposedDrawsName(const MainContext& main, std::span<const std::string> lines,
                           ExportKind kind);
 
-// The first 36 Saturday draws have no bonus number: a bonus export of a range ending among them
-// is refused with a message. True when refused.
-bool RefuseEarlyBonus(MainContext& main, QWidget* owner, int statistic);
+// A bonus export of a range without any Zusatzzahl (the first 36 Saturday draws, the draws since
+// 04.05.2013) is refused with the chart's message. True when refused.
+bool RefuseEmptyBonusChart(MainContext& main, QWidget* owner, int statistic);
 
 // The first ten characters of the draw line at `index` of the main window; empty without one.
 std::string DateAt(const MainContext& main, int index);

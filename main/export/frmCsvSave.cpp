@@ -123,7 +123,7 @@ void frmCsvSave::RangeChanged() {
 
 void frmCsvSave::SaveStatistic() {
   const int statistic = cboStatistik->currentIndex();
-  if (statistic < 0 || RefuseEarlyBonus(main_, this, statistic)) return;
+  if (statistic < 0 || RefuseEmptyBonusChart(main_, this, statistic)) return;
   Save(platform_, this, main_, txtDateiStat->text(),
        StatisticCsv(main_.Tables().statistics, static_cast<Statistic>(statistic)));
 }

@@ -148,7 +148,7 @@ void frmHtmlSave::RangeChanged() {
 
 void frmHtmlSave::SaveStatistic() {
   const int statistic = cboStatistik->currentIndex();
-  if (statistic < 0 || RefuseEarlyBonus(main_, this, statistic)) return;
+  if (statistic < 0 || RefuseEmptyBonusChart(main_, this, statistic)) return;
   const PageFrame frame{ReadTemplate(main_.AppFolderFile(QStringLiteral("Html_Header1.txt"))),
                         ReadTemplate(main_.AppFolderFile(QStringLiteral("Html_Footer1.txt")))};
   const std::string start = DateAt(main_, main_.RangeStart());

@@ -132,6 +132,37 @@ TEST(ChartTest, BonusMessageForTheEarlySaturdayDraws) {
   }
 }
 
+// Draws since 04.05.2013 carry a Superzahl ("S6") or a user's "00" where the Zusatzzahl stood; a
+// bonus chart of such a range says there was none instead of drawing zeros.
+TEST(ChartTest, BonusMessageForRangesWithoutAZusatzzahl) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> range;
+    Statistic statistic;
+    const char* message;
+  };
+  const std::string with_bonus = "27.04.2013  01 02 03 04 05 06 / 07";
+  const std::string superzahl = "04.05.2013  11 12 13 14 15 16 / S6";
+  const std::string zeros = "08.05.2013  21 22 23 24 25 26 / 00";
+  const Case cases[] = {
+      {"Superzahl draws only", {superzahl, superzahl}, Statistic::kBonus, kNoBonusMessage},
+      {"a user's 00 only", {zeros}, Statistic::kBonus, kNoBonusMessage},
+      {"one Zusatzzahl in the range", {with_bonus, superzahl}, Statistic::kBonus, ""},
+      {"other statistics draw bars", {superzahl}, Statistic::kFrequency, ""},
+      {"no draws at all", {}, Statistic::kBonus, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StatisticsTables tables = ComputeStatistics(c.range);
+    const int count = static_cast<int>(c.range.size());
+    const ChartPicture picture =
+        DrawStatisticChart(tables, c.statistic, "Mittwoch", 100 + count, count, 497, 100);
+    EXPECT_EQ(picture.message, c.message);
+    EXPECT_EQ(picture.rectangles.empty(), *c.message != '\0');
+    EXPECT_EQ(picture.draws, "Ziehungen = " + std::to_string(count));
+  }
+}
+
 TEST(ChartTest, ReadOutNamesTheNearestBar) {
   struct Case {
     const char* name;

@@ -209,21 +209,36 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
     QVERIFY(!window.cmdAnzeigenZhg->isEnabled());
   }
 
-  void earlySaturdayBonusExportsAreRefused_data() {
+  void bonusExportsWithoutAZusatzzahlAreRefused_data() {
     QTest::addColumn<int>("file");
+    QTest::addColumn<QString>("wednesday");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("Saturday ending at position 35") << 0 << 30 << 35 << true;
-    QTest::newRow("Saturday ending at position 36") << 0 << 0 << 36 << false;
-    QTest::newRow("Wednesday has no such limit") << 1 << 0 << 1 << false;
+    QTest::addColumn<QString>("message");
+    const QString early = "Zusatzzahlen gab es erst ab 17.06.1956!";
+    const QString late = "Zusatzzahlen gab es nur vom 17.06.1956 bis zum 01.05.2013!";
+    const QString superzahl_draws =
+        "08.05.2013  01 02 03 04 05 06 / S3\r\n15.05.2013  07 08 09 10 11 12 / S0\r\n"
+        "22.05.2013  13 14 15 16 17 18 / S9";
+    const QString users_zeros =
+        "24.04.2013  01 02 03 04 05 06 / 07\r\n08.05.2013  07 08 09 10 11 12 / 00\r\n"
+        "15.05.2013  13 14 15 16 17 18 / 00";
+    QTest::newRow("Saturday ending at position 35") << 0 << QString() << 30 << 35 << early;
+    QTest::newRow("Saturday ending at position 36") << 0 << QString() << 0 << 36 << QString();
+    QTest::newRow("Wednesday with Zusatzzahlen") << 1 << QString() << 0 << 1 << QString();
+    QTest::newRow("Wednesday since 2013") << 1 << superzahl_draws << 0 << 2 << late;
+    QTest::newRow("a user's 00 since 2013") << 1 << users_zeros << 1 << 2 << late;
+    QTest::newRow("reaching back to a Zusatzzahl") << 1 << users_zeros << 0 << 2 << QString();
   }
 
-  void earlySaturdayBonusExportsAreRefused() {
+  void bonusExportsWithoutAZusatzzahlAreRefused() {
     QFETCH(int, file);
+    QFETCH(QString, wednesday);
     QFETCH(int, start);
     QFETCH(int, end);
-    QFETCH(bool, refused);
+    QFETCH(QString, message);
+    if (!wednesday.isEmpty()) folder_->Write("Mittwoch.txt", wednesday.toStdString());
+    const bool refused = !message.isEmpty();
     MainContext& main = Main(file, start, end, 2);
     frmHtmlSave html(main);
     frmCsvSave csv(main);
@@ -237,11 +252,9 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
                            "-zusatzzahl.csv"),
              !refused);
     QCOMPARE(html.cmdAnzeigenStat->isEnabled(), !refused);
-    const RecordingPlatform::Event message{Kind::kInformation,
-                                           "Zusatzzahlen gab es erst ab 17.06.1956!",
-                                           "Speichern nicht möglich..."};
+    const RecordingPlatform::Event box{Kind::kInformation, message, "Speichern nicht möglich..."};
     const std::vector<RecordingPlatform::Event> expected =
-        refused ? std::vector{message, message} : std::vector<RecordingPlatform::Event>{};
+        refused ? std::vector{box, box} : std::vector<RecordingPlatform::Event>{};
     QVERIFY(platform_->events == expected);
   }
 
