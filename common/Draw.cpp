@@ -18,12 +18,27 @@ bool IsTakenDrawLine(std::string_view line) {
   return year >= kFirstDrawYear && year <= kLastDrawYear;
 }
 
+bool HasSuperzahlRules(std::string_view dotted_date) {
+  const std::optional<Date> date = ParseDate(dotted_date);
+  return date && HasSuperzahlRules(*date);
+}
+
+std::optional<int> ReadSuperzahl(std::string_view line) {
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  constexpr auto kMark = static_cast<std::size_t>(kDrawBonusPosition - 1);
+  if (line.size() <= kMark + 1 || line[kMark] != 'S' || !is_digit(line[kMark + 1])) return {};
+  if (line.size() > kMark + 2 && is_digit(line[kMark + 2])) return {};
+  if (!HasSuperzahlRules(line.substr(0, 10))) return {};
+  return line[kMark + 1] - '0';
+}
+
 Draw ReadDrawLine(std::string_view line) {
   Draw draw;
   draw.date = std::string(line.substr(0, 10));
   for (std::size_t k = 0; k < kDrawNumberPositions.size(); ++k)
     draw.numbers[k] = ReadField(line, kDrawNumberPositions[k]);
   draw.bonus = ReadField(line, kDrawBonusPosition);
+  draw.superzahl = ReadSuperzahl(line);
   return draw;
 }
 
@@ -40,7 +55,12 @@ std::string WriteDrawLine(const Draw& draw) {
     AppendTwoDigits(line, n);
   }
   line += " / ";
-  AppendTwoDigits(line, draw.bonus);
+  if (draw.superzahl && *draw.superzahl >= 0 && *draw.superzahl <= 9) {
+    line += 'S';
+    line += static_cast<char>('0' + *draw.superzahl);
+  } else {
+    AppendTwoDigits(line, draw.bonus);
+  }
   return line;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Date.h"
 #include "common/NumberSet.h"
 
 namespace zalvero {
@@ -20,12 +21,28 @@ inline constexpr std::size_t kDrawLineLength = 34;
 inline constexpr std::array<int, 6> kDrawNumberPositions = {13, 16, 19, 22, 25, 28};
 inline constexpr int kDrawBonusPosition = 33;
 
+// The first draw without a Zusatzzahl. From it on the bonus field holds "S" and the Superzahl, the
+// one digit 0-9 that decides the prize classes in its place.
+inline constexpr Date kFirstSuperzahlDraw{4, 5, 2013};
+
+// Whether the Superzahl rules apply to a draw on `date`: no Zusatzzahl, a Superzahl instead. The
+// text form takes "dd.mm.yyyy"; a text that is no calendar date gets the older rules, so a damaged
+// line never gains a Superzahl.
+constexpr bool HasSuperzahlRules(const Date& date) {
+  if (date.year != kFirstSuperzahlDraw.year) return date.year > kFirstSuperzahlDraw.year;
+  if (date.month != kFirstSuperzahlDraw.month) return date.month > kFirstSuperzahlDraw.month;
+  return date.day >= kFirstSuperzahlDraw.day;
+}
+bool HasSuperzahlRules(std::string_view dotted_date);
+
 // One draw as read from a DrawLine. Damaged fields read 0 and so match no number; the bonus field
-// of the draws before the Zusatzzahl existed reads 0 as well.
+// of the draws before the Zusatzzahl existed reads 0 as well, and so does "S6": those draws have
+// no Zusatzzahl.
 struct Draw {
   std::string date;  // the first 10 characters of the line, "dd.mm.yyyy"
   std::array<int, 6> numbers{};
-  int bonus = 0;
+  int bonus = 0;                   // the Zusatzzahl
+  std::optional<int> superzahl{};  // only under the Superzahl rules
 
   NumberSet Numbers() const;
   friend bool operator==(const Draw&, const Draw&) = default;
@@ -37,10 +54,17 @@ bool IsTakenDrawLine(std::string_view line);
 
 Draw ReadDrawLine(std::string_view line);
 
+// The Superzahl of a DrawLine: the digit after "S" in the bonus field (characters 33-34) of a draw
+// under the Superzahl rules. Nothing for anything else: "00" or a Zusatzzahl, "S" without a digit,
+// a lower-case "s", a digit right after the field ("S12" is no one-digit Superzahl), or a date
+// before kFirstSuperzahlDraw.
+std::optional<int> ReadSuperzahl(std::string_view line);
+
 // The taken lines of a draw file, whole and in file order; nothing when the file cannot be read.
 std::optional<std::vector<std::string>> ReadDrawFile(const std::filesystem::path& path);
 
-// Exactly 34 characters: date, two blanks, six two-digit numbers, " / ", the bonus number.
+// Exactly 34 characters: date, two blanks, six two-digit numbers, " / ", the bonus field: "S" and
+// the Superzahl when the draw has one (0-9), else the Zusatzzahl with two digits.
 std::string WriteDrawLine(const Draw& draw);
 
 }  // namespace zalvero

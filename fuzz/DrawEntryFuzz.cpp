@@ -1,10 +1,12 @@
 // Entering a draw into a draw file of any bytes. The input's first line holds the seven typed
-// fields, the rest is the file. A checked entry becomes one 34-character line a week after the
-// newest draw; appending it keeps every byte of the file and adds exactly that draw.
+// fields, the rest is the file; from 04.05.2013 field 7 takes the Superzahl. A checked entry
+// becomes one 34-character line a week after the newest draw; appending it keeps every byte of the
+// file and adds exactly that draw.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view old_bytes = lf == std::string_view::npos ? "" : input.substr(lf + 1);
 
   std::array<std::int64_t, 7> fields{};
+  std::string_view field_7;
   for (std::int64_t& field : fields) {
     const std::size_t blank = typed.find(' ');
-    field = ReadNumber(typed.substr(0, blank));
+    field_7 = typed.substr(0, blank);
+    field = ReadNumber(field_7);
     typed.remove_prefix(blank == std::string_view::npos ? typed.size() : blank + 1);
   }
+  std::array<std::int64_t, 6> numbers{};
+  std::copy_n(fields.begin(), numbers.size(), numbers.begin());
 
   const auto file = fuzz::ScratchFile("Samstag.txt", old_bytes);
   const auto old_draws = ReadDrawFile(file);
@@ -39,13 +45,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto parsed = ParseDate(*date);
   FUZZ_CHECK(date->size() == 10 && parsed && FormatDotted(*parsed) == *date);
 
-  const EntryCheck check = CheckEntry(fields);
+  // As the entry window does: from 04.05.2013 field 7 is the Superzahl.
+  const bool superzahl_rules = HasSuperzahlRules(*date);
+  const std::optional<int> superzahl = ReadSuperzahlField(field_7);
+  const EntryCheck check =
+      superzahl_rules ? CheckSuperzahlEntry(numbers, superzahl) : CheckEntry(fields);
   if (check.problem != EntryProblem::kNone) {
     FUZZ_CHECK(check.field >= 1 && check.field <= 7);
+    if (check.problem == EntryProblem::kNoSuperzahl)
+      FUZZ_CHECK(superzahl_rules && !superzahl && check.field == 7);
     return 0;
   }
-  const Draw draw = MakeEntryDraw(*date, fields);
+  const Draw draw = superzahl_rules ? MakeSuperzahlEntryDraw(*date, numbers, *superzahl)
+                                    : MakeEntryDraw(*date, fields);
   FUZZ_CHECK(std::is_sorted(draw.numbers.begin(), draw.numbers.end()));
+  FUZZ_CHECK(draw.superzahl == (superzahl_rules ? superzahl : std::nullopt));
   const std::string line = WriteDrawLine(draw);
   FUZZ_CHECK(line.size() == kDrawLineLength && ReadDrawLine(line) == draw);
 

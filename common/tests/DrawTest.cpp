@@ -51,23 +51,93 @@ TEST(DrawTest, WritesExactlyThirtyFourCharacters) {
   EXPECT_EQ(ReadDrawLine(line), draw);
 }
 
+TEST(DrawTest, TheSuperzahlRulesStartOnTheFourthOfMay2013) {
+  static_assert(HasSuperzahlRules(kFirstSuperzahlDraw));
+  const struct {
+    const char* date;
+    bool superzahl;
+  } cases[] = {
+      {"27.04.2013", false},  // the last Saturday with a Zusatzzahl
+      {"01.05.2013", false},  // the last Wednesday with one
+      {"03.05.2013", false}, {"04.05.2013", true},  {"08.05.2013", true},
+      {"01.01.2014", true},  // an earlier day and month in a later year
+      {"31.12.2012", false}, {"18.07.2026", true},  {"31.02.2020", false},  // no calendar date
+      {"", false},           {"2026-07-18", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HasSuperzahlRules(c.date), c.superzahl) << c.date;
+}
+
+TEST(DrawTest, TheSuperzahlIsTheDigitAfterSInTheBonusField) {
+  const struct {
+    const char* line;
+    std::optional<int> superzahl;
+  } cases[] = {
+      {"18.07.2026  05 17 33 35 39 47 / S6", 6},
+      {"04.05.2013  01 02 03 04 05 06 / S0", 0},
+      {"04.05.2013  01 02 03 04 05 06 / S9 Kommentar", 9},
+      {"18.07.2026  05 17 33 35 39 47 / 00", std::nullopt},  // a user's own line without it
+      {"01.05.2013  01 02 03 04 05 06 / S6", std::nullopt},  // before the Superzahl rules
+      {"31.02.2020  01 02 03 04 05 06 / S6", std::nullopt},
+      {"18.07.2026  05 17 33 35 39 47 / S", std::nullopt},
+      {"18.07.2026  05 17 33 35 39 47 / Sx", std::nullopt},
+      {"18.07.2026  05 17 33 35 39 47 / S12", std::nullopt},
+      {"18.07.2026  05 17 33 35 39 47 / s6", std::nullopt},
+      {"18.07.2026  05 17 33 35 39 47 /  S6", std::nullopt},  // the field is at its column only
+      {"18.07.2026  05 17 33 35 39 47 / 06", std::nullopt},
+      {"18.07.2026", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadSuperzahl(c.line), c.superzahl) << c.line;
+    EXPECT_EQ(ReadDrawLine(c.line).superzahl, c.superzahl) << c.line;
+  }
+  // A reader that knows no Superzahl still sees no Zusatzzahl.
+  EXPECT_EQ(ReadDrawLine("18.07.2026  05 17 33 35 39 47 / S6").bonus, 0);
+}
+
+TEST(DrawTest, TheBonusFieldIsWrittenAsSuperzahlOrZusatzzahl) {
+  const struct {
+    Draw draw;
+    const char* line;
+  } cases[] = {
+      {{"25.07.2026", {1, 2, 3, 4, 5, 6}, 0, 7}, "25.07.2026  01 02 03 04 05 06 / S7"},
+      {{"25.07.2026", {1, 2, 3, 4, 5, 6}, 0, 0}, "25.07.2026  01 02 03 04 05 06 / S0"},
+      {{"25.07.2026", {1, 2, 3, 4, 5, 6}, 0, std::nullopt}, "25.07.2026  01 02 03 04 05 06 / 00"},
+      {{"27.04.2013", {1, 2, 3, 4, 5, 6}, 49, std::nullopt}, "27.04.2013  01 02 03 04 05 06 / 49"},
+  };
+  for (const auto& c : cases) {
+    const std::string line = WriteDrawLine(c.draw);
+    EXPECT_EQ(line, c.line);
+    EXPECT_EQ(line.size(), kDrawLineLength);
+    EXPECT_EQ(ReadDrawLine(line), c.draw) << c.line;
+  }
+  // No digit, no "S": the line keeps its length and reads as a draw without a Superzahl.
+  EXPECT_EQ(WriteDrawLine({"25.07.2026", {1, 2, 3, 4, 5, 6}, 0, 10}),
+            "25.07.2026  01 02 03 04 05 06 / 00");
+}
+
 TEST(DrawTest, EveryShippedDrawReadsBackToItsOwnLine) {
   const struct {
     const char* file;
     std::size_t count;
     const char* first;
-  } files[] = {{"Samstag.txt", 3693, "09.10.1955  03 12 13 16 23 41 / 00"},
-               {"Mittwoch.txt", 2852, "04.06.1986"}};
+    std::size_t superzahlen;
+  } files[] = {{"Samstag.txt", 3693, "09.10.1955  03 12 13 16 23 41 / 00", 690},
+               {"Mittwoch.txt", 2852, "04.06.1986", 690}};
   for (const auto& f : files) {
     const auto lines = ReadDrawFile(std::string(ZALVERO_SHIPPED_DATA) + "/" + f.file);
     ASSERT_TRUE(lines) << f.file;
     EXPECT_EQ(lines->size(), f.count) << f.file;
     EXPECT_EQ(lines->front().rfind(f.first, 0), 0u) << f.file;
+    std::size_t superzahlen = 0;
     for (const auto& line : *lines) {
       ASSERT_EQ(WriteDrawLine(ReadDrawLine(line)), line);
       const Draw draw = ReadDrawLine(line);
       EXPECT_EQ(draw.Numbers().Count(), 6) << line;
+      // Every draw since the Zusatzzahl ended carries its Superzahl, and no older one does.
+      EXPECT_EQ(draw.superzahl.has_value(), HasSuperzahlRules(draw.date)) << line;
+      if (draw.superzahl) ++superzahlen;
     }
+    EXPECT_EQ(superzahlen, f.superzahlen) << f.file;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "main/data/DrawEntry.h"
 
+#include <span>
 #include <system_error>
 
 #include "common/Date.h"
@@ -9,7 +10,31 @@
 namespace zalvero {
 
 namespace {
+
 constexpr int kDaysToNextDraw = 7;
+
+bool InRange(std::int64_t number) { return number >= 1 && number <= 49; }
+
+// The later field, 1-based, of the first pair of equal values; 0 when all differ.
+template <std::size_t N>
+int FirstDouble(const std::array<std::int64_t, N>& fields) {
+  for (std::size_t k = 1; k < N; ++k)
+    for (std::size_t j = 0; j < k; ++j)
+      if (fields[j] == fields[k]) return static_cast<int>(k + 1);
+  return 0;
+}
+
+Draw SortedDraw(std::string_view date, std::span<const std::int64_t, 6> fields) {
+  std::array<std::int32_t, 6> numbers{};
+  for (std::size_t k = 0; k < numbers.size(); ++k)
+    numbers[k] = static_cast<std::int32_t>(fields[k]);
+  SortAscending(numbers);
+  Draw draw;
+  draw.date = std::string(date);
+  for (std::size_t k = 0; k < numbers.size(); ++k) draw.numbers[k] = numbers[k];
+  return draw;
+}
+
 }  // namespace
 
 std::optional<std::string> NextDrawDate(std::string_view newest_date) {
@@ -20,23 +45,35 @@ std::optional<std::string> NextDrawDate(std::string_view newest_date) {
 
 EntryCheck CheckEntry(const std::array<std::int64_t, 7>& fields) {
   for (std::size_t k = 0; k < fields.size(); ++k)
-    if (fields[k] < 1 || fields[k] > 49)
-      return {EntryProblem::kOutOfRange, static_cast<int>(k + 1)};
-  for (std::size_t k = 1; k < fields.size(); ++k)
-    for (std::size_t j = 0; j < k; ++j)
-      if (fields[j] == fields[k]) return {EntryProblem::kDuplicate, static_cast<int>(k + 1)};
+    if (!InRange(fields[k])) return {EntryProblem::kOutOfRange, static_cast<int>(k + 1)};
+  if (const int field = FirstDouble(fields)) return {EntryProblem::kDuplicate, field};
   return {};
 }
 
 Draw MakeEntryDraw(std::string_view date, const std::array<std::int64_t, 7>& fields) {
-  std::array<std::int32_t, 6> numbers{};
-  for (std::size_t k = 0; k < numbers.size(); ++k)
-    numbers[k] = static_cast<std::int32_t>(fields[k]);
-  SortAscending(numbers);
-  Draw draw;
-  draw.date = std::string(date);
-  for (std::size_t k = 0; k < numbers.size(); ++k) draw.numbers[k] = numbers[k];
+  Draw draw = SortedDraw(date, std::span(fields).first<6>());
   draw.bonus = static_cast<int>(fields[6]);
+  return draw;
+}
+
+std::optional<int> ReadSuperzahlField(std::string_view text) {
+  if (text.size() != 1 || text[0] < '0' || text[0] > '9') return std::nullopt;
+  return text[0] - '0';
+}
+
+EntryCheck CheckSuperzahlEntry(const std::array<std::int64_t, 6>& numbers,
+                               std::optional<int> superzahl) {
+  for (std::size_t k = 0; k < numbers.size(); ++k)
+    if (!InRange(numbers[k])) return {EntryProblem::kOutOfRange, static_cast<int>(k + 1)};
+  if (!superzahl || *superzahl < 0 || *superzahl > 9) return {EntryProblem::kNoSuperzahl, 7};
+  if (const int field = FirstDouble(numbers)) return {EntryProblem::kDuplicate, field};
+  return {};
+}
+
+Draw MakeSuperzahlEntryDraw(std::string_view date, const std::array<std::int64_t, 6>& numbers,
+                            int superzahl) {
+  Draw draw = SortedDraw(date, numbers);
+  draw.superzahl = superzahl;
   return draw;
 }
 

@@ -15,7 +15,8 @@ namespace zalvero {
 // no calendar date: a hand-edited line is taken on its year alone.
 std::optional<std::string> NextDrawDate(std::string_view newest_date);
 
-enum class EntryProblem { kNone, kOutOfRange, kDuplicate };
+// kNoSuperzahl: field 7 of a draw under the Superzahl rules holds no single digit 0-9.
+enum class EntryProblem { kNone, kOutOfRange, kDuplicate, kNoSuperzahl };
 
 // The first fault among the seven typed fields (six numbers, then the bonus number) and the field,
 // 1-based, that the user has to correct: the first one outside 1..49, else the later field of the
@@ -29,6 +30,21 @@ EntryCheck CheckEntry(const std::array<std::int64_t, 7>& fields);
 
 // The draw of checked fields: the six numbers ascending, the bonus number as typed.
 Draw MakeEntryDraw(std::string_view date, const std::array<std::int64_t, 7>& fields);
+
+// From kFirstSuperzahlDraw on (HasSuperzahlRules) field 7 takes the Superzahl instead: exactly one
+// digit 0-9 as typed. An empty field, two digits ("07" too) or anything else give nothing, since
+// an empty field would otherwise read as the Superzahl 0.
+std::optional<int> ReadSuperzahlField(std::string_view text);
+
+// CheckEntry for a draw under the Superzahl rules. Field 7 holds the Superzahl, which is drawn from
+// 0-9 apart from the six numbers and so is never a double. Fields out of range come first in field
+// order, a missing Superzahl among them at field 7, then doubles among the six.
+EntryCheck CheckSuperzahlEntry(const std::array<std::int64_t, 6>& numbers,
+                               std::optional<int> superzahl);
+
+// The draw of a checked Superzahl entry: the six numbers ascending, the Superzahl, no Zusatzzahl.
+Draw MakeSuperzahlEntryDraw(std::string_view date, const std::array<std::int64_t, 6>& numbers,
+                            int superzahl);
 
 // Appends a line break and the line, with no line break after it, so the new draw starts on a line
 // of its own whatever the file ended with. The whole file is written beside the old one and

@@ -1,5 +1,7 @@
 #include "main/mainwindow/frmZhgEin.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -57,7 +59,7 @@ void frmZhgEin::Open(MainContext& main) {
 }
 
 frmZhgEin::frmZhgEin(MainContext& main, const std::string& date)
-    : QDialog(main.Owner()), main_(main), date_(date) {
+    : QDialog(main.Owner()), main_(main), date_(date), superzahl_(HasSuperzahlRules(date)) {
   fraZiehung = MakeFrame(this, QStringLiteral("fraZiehung"),
                          QStringLiteral("Ziehung vom ") + QString::fromStdString(date));
   // [0-9], not \d: other scripts' digits would not read as a number. Pasting keeps the same rule.
@@ -83,7 +85,9 @@ frmZhgEin::frmZhgEin(MainContext& main, const std::string& date)
   grid->setVerticalSpacing(6);
   grid->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("Zahlen:")), 0, 0);
   for (int k = 0; k < 6; ++k) grid->addWidget(txtZahl[static_cast<std::size_t>(k)], 0, k + 1);
-  grid->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("Zusatzzahl:")), 1, 0);
+  lblZahl_7 = MakeLabel(fraZiehung, QStringLiteral("lblZahl_7"),
+                        superzahl_ ? QStringLiteral("Superzahl:") : QStringLiteral("Zusatzzahl:"));
+  grid->addWidget(lblZahl_7, 1, 0);
   grid->addWidget(txtZahl[6], 1, 1);
   grid->addWidget(cmdSpeichern, 1, 3, 1, 4, Qt::AlignRight);
   grid->setColumnMinimumWidth(0, 70);
@@ -115,31 +119,47 @@ bool frmZhgEin::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void frmZhgEin::SaveDraw() {
-  Platform& platform = main_.GetPlatform();
+std::optional<Draw> frmZhgEin::CheckedDraw() {
   std::array<std::int64_t, 7> fields{};
   for (std::size_t k = 0; k < fields.size(); ++k)
     fields[k] = ReadNumber(txtZahl[k]->text().toStdString());
-  const EntryCheck check = CheckEntry(fields);
-  if (check.problem != EntryProblem::kNone) {
-    platform.ShowError(this,
-                       check.problem == EntryProblem::kOutOfRange
-                           ? QStringLiteral("Nur Zahlen von 1 bis 49 möglich!")
-                           : QStringLiteral("Keine doppelten Zahlen möglich!"),
-                       QStringLiteral("Eingabefehler"));
-    txtZahl[static_cast<std::size_t>(check.field - 1)]->setFocus();
-    return;
-  }
+  std::array<std::int64_t, 6> numbers{};
+  std::copy_n(fields.begin(), numbers.size(), numbers.begin());
+  const std::optional<int> superzahl =
+      superzahl_ ? ReadSuperzahlField(txtZahl[6]->text().toStdString()) : std::nullopt;
+  const EntryCheck check =
+      superzahl_ ? CheckSuperzahlEntry(numbers, superzahl) : CheckEntry(fields);
+  if (check.problem == EntryProblem::kNone)
+    return superzahl_ ? MakeSuperzahlEntryDraw(date_, numbers, *superzahl)
+                      : MakeEntryDraw(date_, fields);
 
-  const Draw draw = MakeEntryDraw(date_, fields);
-  for (std::size_t k = 0; k < draw.numbers.size(); ++k)
-    txtZahl[k]->setText(QString::number(draw.numbers[k]));
-  const std::string line = WriteDrawLine(draw);
+  QString message;
+  switch (check.problem) {
+    case EntryProblem::kOutOfRange:
+      message = QStringLiteral("Nur Zahlen von 1 bis 49 möglich!");
+      break;
+    case EntryProblem::kNoSuperzahl:
+      message = QStringLiteral("Nur Zahlen von 0 bis 9 möglich!");
+      break;
+    default:
+      message = QStringLiteral("Keine doppelten Zahlen möglich!");
+  }
+  main_.GetPlatform().ShowError(this, message, QStringLiteral("Eingabefehler"));
+  txtZahl[static_cast<std::size_t>(check.field - 1)]->setFocus();
+  return std::nullopt;
+}
+
+void frmZhgEin::SaveDraw() {
+  const std::optional<Draw> draw = CheckedDraw();
+  if (!draw) return;
+  for (std::size_t k = 0; k < draw->numbers.size(); ++k)
+    txtZahl[k]->setText(QString::number(draw->numbers[k]));
+  const std::string line = WriteDrawLine(*draw);
   const std::filesystem::path file = main_.AppFolderFile(main_.DrawFileName() + ".txt");
   if (!AppendToDrawFile(file, line)) {
     // Nothing goes into the lists that is not in the file; the user may free the file and retry.
-    platform.ShowError(this, QStringLiteral("Die Ziehung konnte nicht gespeichert werden!"),
-                       DrawFileTitle(main_));
+    main_.GetPlatform().ShowError(
+        this, QStringLiteral("Die Ziehung konnte nicht gespeichert werden!"), DrawFileTitle(main_));
     return;
   }
   main_.AppendDrawLine(line);

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include <QDialog>
 
+#include "common/Draw.h"
+
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -29,6 +33,7 @@ class frmZhgEin : public QDialog {
 
   QGroupBox* fraZiehung;
   std::array<QLineEdit*, 7> txtZahl{};  // txtZahl(1) .. txtZahl(7) at 0 .. 6
+  QLabel* lblZahl_7;                    // "Zusatzzahl:", or "Superzahl:" from 04.05.2013
   QPushButton* cmdSpeichern;
 
  protected:
@@ -36,9 +41,12 @@ class frmZhgEin : public QDialog {
 
  private:
   void SaveDraw();
+  // The draw of the typed fields, or nothing after the error box for the first wrong field.
+  std::optional<Draw> CheckedDraw();
 
   MainContext& main_;
   std::string date_;
+  bool superzahl_;  // field 7 takes the Superzahl, not the Zusatzzahl
 };
 
 }  // namespace zalvero

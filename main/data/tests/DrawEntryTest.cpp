@@ -55,6 +55,53 @@ TEST(DrawEntryTest, TheNumbersAreSortedIntoALineOfThirtyFourCharacters) {
   EXPECT_EQ(ReadDrawLine(line), draw);
 }
 
+TEST(DrawEntryTest, FieldSevenTakesTheSuperzahlAsOneDigit) {
+  const struct {
+    const char* text;
+    std::optional<int> superzahl;
+  } cases[] = {
+      {"7", 7},
+      {"0", 0},
+      {"9", 9},
+      {"", std::nullopt},
+      {"07", std::nullopt},
+      {"10", std::nullopt},
+      {" 7", std::nullopt},
+      {"S", std::nullopt},
+      {"x", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadSuperzahlField(c.text), c.superzahl) << c.text;
+}
+
+TEST(DrawEntryTest, TheSuperzahlIsCheckedApartFromTheSixNumbers) {
+  using P = EntryProblem;
+  const struct {
+    const char* name;
+    std::array<std::int64_t, 6> numbers;
+    std::optional<int> superzahl;
+    EntryCheck check;
+  } cases[] = {
+      {"a valid draw", {49, 3, 17, 8, 22, 5}, 7, {}},
+      {"the Superzahl may equal a number", {1, 2, 3, 4, 5, 6}, 6, {}},
+      {"the Superzahl may be 0", {1, 2, 3, 4, 5, 6}, 0, {}},
+      {"no Superzahl", {1, 2, 3, 4, 5, 6}, std::nullopt, {P::kNoSuperzahl, 7}},
+      {"a Superzahl above 9", {1, 2, 3, 4, 5, 6}, 10, {P::kNoSuperzahl, 7}},
+      {"a number out of range first", {1, 2, 50, 4, 5, 6}, std::nullopt, {P::kOutOfRange, 3}},
+      {"no Superzahl before a double", {1, 2, 3, 4, 2, 6}, std::nullopt, {P::kNoSuperzahl, 7}},
+      {"a double among the six", {1, 2, 3, 4, 2, 6}, 1, {P::kDuplicate, 5}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CheckSuperzahlEntry(c.numbers, c.superzahl), c.check) << c.name;
+}
+
+TEST(DrawEntryTest, ASuperzahlDrawIsWrittenWithSAndItsDigit) {
+  const Draw draw = MakeSuperzahlEntryDraw("25.07.2026", {6, 5, 4, 3, 2, 1}, 7);
+  const std::string line = WriteDrawLine(draw);
+  EXPECT_EQ(line, "25.07.2026  01 02 03 04 05 06 / S7");
+  EXPECT_EQ(ReadDrawLine(line), draw);
+  EXPECT_EQ(ReadDrawLine(line).bonus, 0);
+}
+
 TEST(DrawEntryTest, AppendingStartsANewLineAndEndsWithoutABreak) {
   const std::string line = "14.05.2011  03 05 08 17 22 49 / 11";
   const struct {

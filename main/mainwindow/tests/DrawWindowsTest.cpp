@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -29,6 +30,10 @@ using testing::TempFolder;
 constexpr char kSaturday[] =
     "30.04.2011  01 02 03 04 05 06 / 07\r\n"
     "07.05.2011  10 20 30 40 41 49 / 01";
+// As the shipped files end: Superzahl draws, the newest on 18.07.2026.
+constexpr char kSaturday2026[] =
+    "11.07.2026  04 09 16 27 31 44 / S3\r\n"
+    "18.07.2026  05 17 33 35 39 47 / S6";
 constexpr char kWednesday[] =
     "21.12.2011  07 08 09 10 11 12 / 13\r\n"
     "27.12.2011  13 14 15 16 17 18 / 19\r\n";
@@ -192,6 +197,97 @@ class DrawWindowsTest : public QObject, protected AppFolderFixture {
     const QStringList lines = Items(main.cboZiehungen);
     main.SelectDrawFile(0);
     QCOMPARE(Items(main.cboZiehungen), lines);
+  }
+
+  void fieldSevenIsNamedByTheRulesOfTheDate() {
+    frmHaupt& main = Main();
+    const struct {
+      const char* date;
+      const char* label;
+    } cases[] = {{"27.04.2013", "Zusatzzahl:"},
+                 {"01.05.2013", "Zusatzzahl:"},
+                 {"04.05.2013", "Superzahl:"},
+                 {"25.07.2026", "Superzahl:"}};
+    for (const auto& c : cases) {
+      frmZhgEin dialog(main, c.date);
+      QCOMPARE(dialog.findChild<QLabel*>("lblZahl_7")->text(), QString(c.label));
+    }
+  }
+
+  void aSuperzahlIsSavedWithS() {
+    folder_->Write("Samstag.txt", kSaturday2026);
+    frmHaupt& main = Main();
+    // The newest draw decides the date and so the rules of field 7.
+    OnNextModal([this](QWidget* modal) {
+      auto* dialog = static_cast<frmZhgEin*>(modal);
+      QCOMPARE(dialog->fraZiehung->title(), QString("Ziehung vom 25.07.2026"));
+      QCOMPARE(dialog->lblZahl_7->text(), QString("Superzahl:"));
+      Type(*dialog, {"6", "5", "4", "3", "2", "1", "7"});
+      dialog->cmdSpeichern->click();
+      QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    });
+    main.mnuZhgEingeben->trigger();
+    const std::string line = "25.07.2026  01 02 03 04 05 06 / S7";
+    QCOMPARE(TempFolder::Read(Saturday()), std::string(kSaturday2026) + "\r\n" + line);
+    QVERIFY(platform_->events.empty());
+    QCOMPARE(main.cboZiehungen->currentText(), QString::fromStdString(line));
+  }
+
+  void aWrongSuperzahlIsRefusedWithTheFocusOnTheField_data() {
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("field");
+    const QString digit = "Nur Zahlen von 0 bis 9 möglich!";
+    QTest::newRow("empty") << QStringList{"1", "2", "3", "4", "5", "6", ""} << digit << 7;
+    QTest::newRow("two digits") << QStringList{"1", "2", "3", "4", "5", "6", "12"} << digit << 7;
+    QTest::newRow("a leading zero")
+        << QStringList{"1", "2", "3", "4", "5", "6", "07"} << digit << 7;
+    QTest::newRow("a number out of range first") << QStringList{"1", "2", "50", "4", "5", "6", ""}
+                                                 << "Nur Zahlen von 1 bis 49 möglich!" << 3;
+    QTest::newRow("a double among the six")
+        << QStringList{"1", "2", "3", "4", "2", "6", "2"} << "Keine doppelten Zahlen möglich!" << 5;
+  }
+
+  void aWrongSuperzahlIsRefusedWithTheFocusOnTheField() {
+    QFETCH(QStringList, numbers);
+    QFETCH(QString, message);
+    QFETCH(int, field);
+    folder_->Write("Samstag.txt", kSaturday2026);
+    frmHaupt& main = Main();
+    frmZhgEin dialog(main, "25.07.2026");
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    Type(dialog, numbers);
+    dialog.cmdSpeichern->click();
+    const std::vector<RecordingPlatform::Event> expected = {
+        {Kind::kError, message, "Eingabefehler"}};
+    QVERIFY(platform_->events == expected);
+    QCOMPARE(QApplication::focusWidget(), dialog.txtZahl[static_cast<std::size_t>(field - 1)]);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(TempFolder::Read(Saturday()), std::string(kSaturday2026));
+  }
+
+  void a2012DrawStillTakesAZusatzzahl() {
+    frmHaupt& main = Main();
+    main.mnuDatMittwoch->trigger();
+    OnNextModal([this](QWidget* modal) {
+      auto* dialog = static_cast<frmZhgEin*>(modal);
+      QCOMPARE(dialog->fraZiehung->title(), QString("Ziehung vom 03.01.2012"));
+      QCOMPARE(dialog->lblZahl_7->text(), QString("Zusatzzahl:"));
+      Type(*dialog, {"1", "2", "3", "4", "5", "6", "6"});
+      dialog->cmdSpeichern->click();
+      const std::vector<RecordingPlatform::Event> expected = {
+          {Kind::kError, "Keine doppelten Zahlen möglich!", "Eingabefehler"}};
+      QVERIFY(platform_->events == expected);
+      dialog->txtZahl[6]->setText("49");
+      dialog->cmdSpeichern->click();
+      QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    });
+    main.mnuZhgEingeben->trigger();
+    QCOMPARE(TempFolder::Read(*folder_ / "Mittwoch.txt"),
+             std::string(kWednesday) + "\r\n03.01.2012  01 02 03 04 05 06 / 49");
+    QCOMPARE(platform_->events.size(), std::size_t{1});
   }
 
   void aFileThatCannotBeWrittenKeepsFileAndListsAsTheyWere() {
