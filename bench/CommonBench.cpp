@@ -44,7 +44,7 @@ BENCHMARK(BM_EvaluateTipOverHistory)->Unit(benchmark::kMicrosecond);
 
 void BM_IsTipLine(benchmark::State& state) {
   const std::vector<std::string> lines = {"Normal-Tippliste vom 11.12.2024", "03 11 17 25 38 49",
-                                          "", "Tippanzahl = 12 / Einsatz = 9,00 Euro"};
+                                          "", "Tippanzahl = 12 / Einsatz = 14,40 Euro"};
   for (auto _ : state)
     for (const auto& line : lines) benchmark::DoNotOptimize(IsTipLine(line));
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines.size()));

@@ -4,7 +4,9 @@
 
 namespace zalvero {
 
-std::int64_t StakeCents(std::int64_t tips) { return tips * kCentsPerTip; }
+std::int64_t StakeCents(std::int64_t tips, std::int64_t cents_per_tip) {
+  return tips * cents_per_tip;
+}
 
 std::string FormatAmount(std::int64_t cents, std::string_view pattern, std::string_view separator) {
   std::size_t integer_zeros = 0;
@@ -44,9 +46,10 @@ std::string FormatAmount(std::int64_t cents, std::string_view pattern, std::stri
   return text;
 }
 
-std::string CounterText(std::int64_t tips, std::string_view pattern, std::string_view separator) {
-  return std::to_string(tips) + " Tipps - " + FormatAmount(StakeCents(tips), pattern, separator) +
-         " €";
+std::string CounterText(std::int64_t tips, std::int64_t cents_per_tip, std::string_view pattern,
+                        std::string_view separator) {
+  return std::to_string(tips) + " Tipps - " +
+         FormatAmount(StakeCents(tips, cents_per_tip), pattern, separator) + " €";
 }
 
 }  // namespace zalvero

@@ -6,17 +6,17 @@
 
 namespace zalvero {
 
-// Every tip row costs 0.75 euro; kept in cents so that no sum is ever off by rounding.
-inline constexpr std::int64_t kCentsPerTip = 75;
-
-std::int64_t StakeCents(std::int64_t tips);
+// Amounts are whole cents so that no sum is ever off by rounding. The price of a row comes from the
+// settings (ReadStakeCents), read where a window opens and handed down.
+std::int64_t StakeCents(std::int64_t tips, std::int64_t cents_per_tip);
 
 // Formats cents with a pattern of the kind "0.00" or "0.00 ": zeros before the point give the
 // least integer digits, zeros after it the decimals, anything after the digits is copied as it
 // stands. The point becomes the user's decimal separator, which the caller passes in.
 std::string FormatAmount(std::int64_t cents, std::string_view pattern, std::string_view separator);
 
-// "12 Tipps - 9,00 €"
-std::string CounterText(std::int64_t tips, std::string_view pattern, std::string_view separator);
+// "12 Tipps - 14,40 €"
+std::string CounterText(std::int64_t tips, std::int64_t cents_per_tip, std::string_view pattern,
+                        std::string_view separator);
 
 }  // namespace zalvero

@@ -16,19 +16,21 @@ std::string ToolSignature(std::string_view tool_title) {
   return std::string(tool_title) + " (Zusatztool für " + kProductName + ")";
 }
 
-std::string CountAndStakeLine(std::int64_t tips, std::string_view decimal_separator) {
-  return "Tippanzahl = " + std::to_string(tips) +
-         " / Einsatz = " + FormatAmount(StakeCents(tips), "0.00", decimal_separator) + " Euro";
+std::string CountAndStakeLine(std::int64_t tips, std::int64_t cents_per_tip,
+                              std::string_view decimal_separator) {
+  return "Tippanzahl = " + std::to_string(tips) + " / Einsatz = " +
+         FormatAmount(StakeCents(tips, cents_per_tip), "0.00", decimal_separator) + " Euro";
 }
 
-std::vector<std::string> TipListLines(const TipList& list, std::string_view decimal_separator) {
+std::vector<std::string> TipListLines(const TipList& list, std::int64_t cents_per_tip,
+                                      std::string_view decimal_separator) {
   std::vector<std::string> lines;
   lines.reserve(list.tips.size() + 10);
   lines.push_back(list.heading);
   if (!list.draw_file.empty()) lines.push_back("für " + list.draw_file + "slotto");
   lines.emplace_back();
-  lines.push_back(
-      CountAndStakeLine(static_cast<std::int64_t>(list.tips.size()), decimal_separator));
+  lines.push_back(CountAndStakeLine(static_cast<std::int64_t>(list.tips.size()), cents_per_tip,
+                                    decimal_separator));
   lines.emplace_back();
   // Decoded only to be encoded again: every byte comes back as it was.
   for (const std::string& tip : list.tips) lines.push_back(DecodeWindows1252(tip));
@@ -43,8 +45,9 @@ std::vector<std::string> TipListLines(const TipList& list, std::string_view deci
 }
 
 bool WriteTipList(const std::filesystem::path& path, const TipList& list,
-                  std::string_view decimal_separator) {
-  return WriteTextFile(path, TipListLines(list, decimal_separator), FinalLineBreak::kWithout);
+                  std::int64_t cents_per_tip, std::string_view decimal_separator) {
+  return WriteTextFile(path, TipListLines(list, cents_per_tip, decimal_separator),
+                       FinalLineBreak::kWithout);
 }
 
 std::optional<std::vector<std::string>> ReadTipListFile(const std::filesystem::path& path) {

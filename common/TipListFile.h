@@ -25,17 +25,19 @@ std::string ProductSignature();
 // "Sendravik 1.11 (Zusatztool für Zalvero)"
 std::string ToolSignature(std::string_view tool_title);
 
-// "Tippanzahl = 3 / Einsatz = 2,25 Euro": the one place that prices a tip list.
-std::string CountAndStakeLine(std::int64_t tips, std::string_view decimal_separator);
+// "Tippanzahl = 3 / Einsatz = 3,60 Euro": the one place that prices a tip list.
+std::string CountAndStakeLine(std::int64_t tips, std::int64_t cents_per_tip,
+                              std::string_view decimal_separator);
 
 // The lines of the file as UTF-8: heading, "für …slotto", count and stake, the tips, the options,
 // the signature and the maker's line, the parts apart by blank lines. IsTipLine takes none of the
 // lines around the tips, so every reader gets exactly the tips.
-std::vector<std::string> TipListLines(const TipList& list, std::string_view decimal_separator);
+std::vector<std::string> TipListLines(const TipList& list, std::int64_t cents_per_tip,
+                                      std::string_view decimal_separator);
 
 // Windows-1252, CR LF, no line break after the last line; false when the file was not written.
 bool WriteTipList(const std::filesystem::path& path, const TipList& list,
-                  std::string_view decimal_separator);
+                  std::int64_t cents_per_tip, std::string_view decimal_separator);
 
 // The tips of any tip-list file of the suite: the first 17 characters of every line that passes
 // IsTipLine, in file order, as the file holds them (Windows-1252). Nothing when it cannot be read.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/GameSettings.h"
 #include "common/testing/TempFolder.h"
 
 namespace zalvero {
@@ -24,7 +25,7 @@ TEST(TipListFileTest, EveryLayoutIsWrittenByteForByteAndReadsBackAsItsTips) {
        "Normal-Tippliste vom 11.12.2024\r\n"
        "f\xFCr Samstagslotto\r\n"
        "\r\n"
-       "Tippanzahl = 3 / Einsatz = 2,25 Euro\r\n"
+       "Tippanzahl = 3 / Einsatz = 3,60 Euro\r\n"
        "\r\n"
        "03 11 17 25 38 49\r\n"
        "01 02 03 04 05 49\r\n"
@@ -44,7 +45,7 @@ TEST(TipListFileTest, EveryLayoutIsWrittenByteForByteAndReadsBackAsItsTips) {
        "3er Garantie-System vom 05.03.2008\r\n"
        "f\xFCr Samstagslotto\r\n"
        "\r\n"
-       "Tippanzahl = 3 / Einsatz = 2,25 Euro\r\n"
+       "Tippanzahl = 3 / Einsatz = 3,60 Euro\r\n"
        "\r\n"
        "01 02 03 04 05 06\r\n"
        "07 08 09 10 11 12\r\n"
@@ -61,7 +62,7 @@ TEST(TipListFileTest, EveryLayoutIsWrittenByteForByteAndReadsBackAsItsTips) {
        ",",
        "Filter-Ergebnis vom 17.05.2008\r\n"
        "\r\n"
-       "Tippanzahl = 2 / Einsatz = 1,50 Euro\r\n"
+       "Tippanzahl = 2 / Einsatz = 2,40 Euro\r\n"
        "\r\n"
        "01 02 03 04 05 06\r\n"
        "07 08 09 10 11 12\r\n"
@@ -96,7 +97,7 @@ TEST(TipListFileTest, EveryLayoutIsWrittenByteForByteAndReadsBackAsItsTips) {
        "Liste vom 01.07.2024\r\n"
        "f\xFCr Mittwochslotto\r\n"
        "\r\n"
-       "Tippanzahl = 1 / Einsatz = 0.75 Euro\r\n"
+       "Tippanzahl = 1 / Einsatz = 1.20 Euro\r\n"
        "\r\n"
        "03\x80"
        "11\xB7"
@@ -109,7 +110,7 @@ TEST(TipListFileTest, EveryLayoutIsWrittenByteForByteAndReadsBackAsItsTips) {
   for (const auto& c : cases) {
     testing::TempFolder folder;
     const auto path = folder / "liste.txt";
-    ASSERT_TRUE(WriteTipList(path, c.list, c.separator)) << c.name;
+    ASSERT_TRUE(WriteTipList(path, c.list, kDefaultStakeCents, c.separator)) << c.name;
     EXPECT_EQ(testing::TempFolder::Read(path), c.bytes) << c.name;
     EXPECT_EQ(ReadTipListFile(path), c.list.tips) << c.name;
   }
@@ -118,16 +119,21 @@ TEST(TipListFileTest, EveryLayoutIsWrittenByteForByteAndReadsBackAsItsTips) {
 TEST(TipListFileTest, CountAndStake) {
   const struct {
     std::int64_t tips;
+    std::int64_t cents_per_tip;
     const char* separator;
     const char* line;
   } cases[] = {
-      {0, ",", "Tippanzahl = 0 / Einsatz = 0,00 Euro"},
-      {1, ".", "Tippanzahl = 1 / Einsatz = 0.75 Euro"},
-      {4, ",", "Tippanzahl = 4 / Einsatz = 3,00 Euro"},
-      {12, ",", "Tippanzahl = 12 / Einsatz = 9,00 Euro"},
-      {1000, ",", "Tippanzahl = 1000 / Einsatz = 750,00 Euro"},
+      {0, 120, ",", "Tippanzahl = 0 / Einsatz = 0,00 Euro"},
+      {1, 120, ".", "Tippanzahl = 1 / Einsatz = 1.20 Euro"},
+      {4, 120, ",", "Tippanzahl = 4 / Einsatz = 4,80 Euro"},
+      {12, 120, ",", "Tippanzahl = 12 / Einsatz = 14,40 Euro"},
+      {1000, 120, ",", "Tippanzahl = 1000 / Einsatz = 1200,00 Euro"},
+      {3, 75, ",", "Tippanzahl = 3 / Einsatz = 2,25 Euro"},
+      {7, 1, ",", "Tippanzahl = 7 / Einsatz = 0,07 Euro"},
+      {2, 10000, ",", "Tippanzahl = 2 / Einsatz = 200,00 Euro"},
   };
-  for (const auto& c : cases) EXPECT_EQ(CountAndStakeLine(c.tips, c.separator), c.line) << c.tips;
+  for (const auto& c : cases)
+    EXPECT_EQ(CountAndStakeLine(c.tips, c.cents_per_tip, c.separator), c.line) << c.tips;
 }
 
 TEST(TipListFileTest, Signatures) {
@@ -155,7 +161,7 @@ TEST(TipListFileTest, AFileThatCannotBeReadGivesNothing) {
 TEST(TipListFileTest, AFailedWriteSaysSo) {
   testing::TempFolder folder;
   const TipList list{"Liste", "Samstag", kThreeTips, {}, ToolSignature("Sendravik 1.11")};
-  EXPECT_FALSE(WriteTipList(folder / "kein-ordner" / "liste.txt", list, ","));
+  EXPECT_FALSE(WriteTipList(folder / "kein-ordner" / "liste.txt", list, kDefaultStakeCents, ","));
 }
 
 }  // namespace

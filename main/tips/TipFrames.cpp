@@ -5,7 +5,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "common/GameSettings.h"
 #include "common/Money.h"
+#include "common/SettingsFile.h"
 #include "common/Windows1252.h"
 #include "common/widgets/SaveFile.h"
 #include "common/widgets/WindowKit.h"
@@ -69,7 +71,9 @@ TipOptions TipOptionsFrame::Options() const {
 
 TipListFrame::TipListFrame(MainContext& main, RemoveButton remove, const QString& proposed_name,
                            QWidget* parent)
-    : QGroupBox(QStringLiteral("Tippliste"), parent), main_(main) {
+    : QGroupBox(QStringLiteral("Tippliste"), parent),
+      main_(main),
+      cents_per_tip_(ReadStakeCents(main.AppFolderFile(QString::fromLatin1(kSettingsFileName)))) {
   setObjectName(QStringLiteral("fraTippliste"));
   lblZaehler = MakeLabel(this, QStringLiteral("lblZaehler"), QString(), Qt::AlignCenter);
   lblZaehler->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -161,8 +165,9 @@ void TipListFrame::ClearTipList() {
 }
 
 void TipListFrame::UpdateTipCounter() {
-  lblZaehler->setText(QString::fromStdString(CounterText(
-      lstTippliste->count(), "0.00 ", main_.GetPlatform().DecimalSeparator().toStdString())));
+  lblZaehler->setText(
+      QString::fromStdString(CounterText(lstTippliste->count(), cents_per_tip_, "0.00 ",
+                                         main_.GetPlatform().DecimalSeparator().toStdString())));
 }
 
 std::vector<std::string> TipListFrame::Tips() const {
@@ -181,9 +186,11 @@ void TipListFrame::SaveTipList(const char* heading, const TipOptions& options) {
   const TipList list = MainProgramTipList(
       heading, platform.Today(), main_.DrawFileName().toStdString(), std::move(tips), options);
   const std::string separator = platform.DecimalSeparator().toStdString();
-  const SaveResult result = SaveTypedFile(
-      platform, window(), main_.AppFolderPath(QStringLiteral("Text")), txtDatei->text(),
-      [&](const std::filesystem::path& path) { return WriteTipList(path, list, separator); });
+  const SaveResult result =
+      SaveTypedFile(platform, window(), main_.AppFolderPath(QStringLiteral("Text")),
+                    txtDatei->text(), [&](const std::filesystem::path& path) {
+                      return WriteTipList(path, list, cents_per_tip_, separator);
+                    });
   if (result == SaveResult::kWritten)
     cmdAnzeigen->setEnabled(true);
   else if (result != SaveResult::kDeclined)

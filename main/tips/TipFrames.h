@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,8 @@ class TipListFrame : public QGroupBox {
   void CheckSelectedTip();
 
   MainContext& main_;
+  // Read once as the window opens, so the counter and the file always agree.
+  std::int64_t cents_per_tip_;
 };
 
 }  // namespace zalvero

@@ -142,11 +142,11 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
   void amountsUseThePlatformsDecimalSeparator() {
     platform_->decimal_separator = QStringLiteral(".");
     HostWindow& w = StartWithTips({"01 02 03 10 11 12", "04 05 06 07 08 09"});
-    QCOMPARE(w.lblZaehler->text(), QString("2 Tipps - 1.50  €"));
+    QCOMPARE(w.lblZaehler->text(), QString("2 Tipps - 2.40  €"));
     w.txtDatei->setText("punkt.txt");
     QCOMPARE(w.saving->SaveToolTipList("Liste"), SaveResult::kWritten);
     const std::string file = testing::TempFolder::Read(folder_->Path() / "Text" / "punkt.txt");
-    QVERIFY(file.find("Tippanzahl = 2 / Einsatz = 1.50 Euro") != std::string::npos);
+    QVERIFY(file.find("Tippanzahl = 2 / Einsatz = 2.40 Euro") != std::string::npos);
   }
 
   void choosingTheOtherFileLoadsIt() {
@@ -190,7 +190,7 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     HostWindow& w = StartWithTips({"40 41 49 01 02 03", "01 10 20 30 40 41"});
     QCOMPARE(Items(w.lstTippliste), QStringList({"01 10 20 30 40 41", "40 41 49 01 02 03"}));
     QCOMPARE(SelectedRow(w.lstTippliste), 0);
-    QCOMPARE(w.lblZaehler->text(), QString("2 Tipps - 1,50  €"));
+    QCOMPARE(w.lblZaehler->text(), QString("2 Tipps - 2,40  €"));
     w.panel->cboDatum1->setCurrentIndex(2);
     w.panel->cboDatum2->setCurrentIndex(0);
     QSignalSpy captions(&w, &QWidget::windowTitleChanged);
@@ -273,7 +273,7 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(
         testing::TempFolder::Read(path),
         std::string("Liste vom 01.07.2024\r\nf\xFCr Samstagslotto\r\n\r\n"
-                    "Tippanzahl = 2 / Einsatz = 1,50 Euro\r\n\r\n"
+                    "Tippanzahl = 2 / Einsatz = 2,40 Euro\r\n\r\n"
                     "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n\r\n"
                     "Werkzeug 1.00 (Zusatztool f\xFCr Zalvero)\r\n\xA9 2026 Zalvero-Entwicklung"));
     QVERIFY(w.cmdAnzeigen->isEnabled());

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "common/GameSettings.h"
 #include "common/Money.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/WindowKit.h"
@@ -103,7 +104,9 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QGroupBox("Tippanalyse", parent)
 
 QLabel* MakeTipCounter(QWidget* parent, const Platform& platform) {
   auto* label = new QLabel(
-      QString::fromStdString(CounterText(0, "0.00", platform.DecimalSeparator().toStdString())),
+      // No tips cost nothing at any stake.
+      QString::fromStdString(
+          CounterText(0, kDefaultStakeCents, "0.00", platform.DecimalSeparator().toStdString())),
       parent);
   label->setObjectName("lblZaehler");
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);

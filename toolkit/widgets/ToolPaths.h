@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QDir>
 #include <QString>
 
+#include "common/GameSettings.h"
+#include "common/SettingsFile.h"
 #include "common/widgets/FilePaths.h"
 #include "common/widgets/Platform.h"
 
@@ -11,6 +15,11 @@ namespace zalvero {
 // AppFolder\Text, where every tip-list file of the suite lives.
 inline QString TextFolder(const Platform& platform) {
   return QDir(platform.AppFolder()).filePath(QStringLiteral("Text"));
+}
+
+// The stake per row from the suite's settings file; a tool reads nothing else of that file.
+inline std::int64_t ToolStakeCents(const Platform& platform) {
+  return ReadStakeCents(ToFilePath(platform.AppFolder()) / kSettingsFileName);
 }
 
 }  // namespace zalvero

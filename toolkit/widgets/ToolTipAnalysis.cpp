@@ -14,6 +14,7 @@
 #include "common/widgets/Platform.h"
 #include "toolkit/widgets/ToolDrawRange.h"
 #include "toolkit/widgets/ToolHitsModel.h"
+#include "toolkit/widgets/ToolPaths.h"
 
 namespace zalvero {
 
@@ -34,9 +35,9 @@ void SelectLast(QListView* list) {
 }  // namespace
 
 void UpdateTipCounter(const Platform& platform, QLabel* lblZaehler, std::int64_t tips,
-                      std::string_view pattern) {
+                      std::int64_t cents_per_tip, std::string_view pattern) {
   lblZaehler->setText(QString::fromStdString(
-      CounterText(tips, pattern, platform.DecimalSeparator().toStdString())));
+      CounterText(tips, cents_per_tip, pattern, platform.DecimalSeparator().toStdString())));
 }
 
 ToolTipAnalysis::ToolTipAnalysis(Platform& platform, QWidget* window, ToolDrawRange& range,
@@ -46,7 +47,8 @@ ToolTipAnalysis::ToolTipAnalysis(Platform& platform, QWidget* window, ToolDrawRa
       window_(window),
       range_(range),
       controls_(controls),
-      tool_title_(tool_title) {
+      tool_title_(tool_title),
+      cents_per_tip_(ToolStakeCents(platform)) {
   tip_model_ = new LinesModel(tips_, LinesModel::kWhole, this);
   hits_model_ = new ToolHitsModel(range_.Lines(), this);
   totals_model_ = new QStringListModel(this);
@@ -72,7 +74,7 @@ void ToolTipAnalysis::SetTips(std::vector<std::string> tip_lines) {
 
 void ToolTipAnalysis::UpdateTipCounter(std::string_view pattern) {
   zalvero::UpdateTipCounter(platform_, controls_.lblZaehler,
-                            static_cast<std::int64_t>(tips_.size()), pattern);
+                            static_cast<std::int64_t>(tips_.size()), cents_per_tip_, pattern);
 }
 
 void ToolTipAnalysis::ResetAnalysis() {

@@ -49,8 +49,10 @@ class ToolTipAnalysis : public QObject {
   void SetTips(std::vector<std::string> tip_lines);
   const std::vector<std::string>& Tips() const { return tips_; }
 
-  // lblZaehler: "19 Tipps - 14,25  €" with the pattern "0.00 ", the user's decimal separator.
+  // lblZaehler: "19 Tipps - 22,80  €" with the pattern "0.00 ", the user's decimal separator.
   void UpdateTipCounter(std::string_view pattern);
+  // The stake per row, read from the settings as the window opened.
+  std::int64_t CentsPerTip() const { return cents_per_tip_; }
 
   // Empties both result lists; "Analyse >>" becomes usable again, as far as there are draws.
   void ResetAnalysis();
@@ -67,6 +69,7 @@ class ToolTipAnalysis : public QObject {
   ToolDrawRange& range_;
   AnalysisControls controls_;
   QString tool_title_;
+  std::int64_t cents_per_tip_;
   std::vector<std::string> tips_;
   std::vector<NumberSet> prepared_tips_;
   ClassCounters counters_{};
@@ -78,6 +81,6 @@ class ToolTipAnalysis : public QObject {
 // The counter text of every tool, also of those that keep their tip list themselves.
 // Amounts with the platform's decimal separator.
 void UpdateTipCounter(const Platform& platform, QLabel* lblZaehler, std::int64_t tips,
-                      std::string_view pattern);
+                      std::int64_t cents_per_tip, std::string_view pattern);
 
 }  // namespace zalvero

@@ -34,9 +34,12 @@ SaveResult ToolTipListSaving::SaveToolTipList(const QString& heading) {
                      {},
                      ToolSignature(tool_title_.toStdString())};
   const std::string separator = platform_.DecimalSeparator().toStdString();
-  const SaveResult result = SaveTypedFile(
-      platform_, window_, TextFolder(platform_), controls_.txtDatei->text(),
-      [&](const std::filesystem::path& path) { return WriteTipList(path, list, separator); });
+  const std::int64_t cents_per_tip = analysis_.CentsPerTip();
+  const SaveResult result =
+      SaveTypedFile(platform_, window_, TextFolder(platform_), controls_.txtDatei->text(),
+                    [&](const std::filesystem::path& path) {
+                      return WriteTipList(path, list, cents_per_tip, separator);
+                    });
   if (result == SaveResult::kWritten) controls_.cmdAnzeigen->setEnabled(true);
   return result;
 }

@@ -63,7 +63,7 @@ std::array<bool, N> Ticked(const std::array<QCheckBox*, N>& boxes) {
 }  // namespace
 
 frmHaupt::frmHaupt(Platform& platform, FilePicker picker)
-    : platform_(platform), picker_(std::move(picker)) {
+    : platform_(platform), cents_per_tip_(ToolStakeCents(platform)), picker_(std::move(picker)) {
   if (!picker_) picker_ = [this](QWidget* owner) { return PickTipListFile(platform_, owner); };
   QWidget* area = SetUpToolWindow(this, "frmHaupt");
   auto* columns = new QHBoxLayout(area);
@@ -254,15 +254,18 @@ void frmHaupt::RunFilter(const TipFilter& filter, const QGroupBox* frame) {
 }
 
 void frmHaupt::UpdateCounter() {
-  UpdateTipCounter(platform_, lblZaehler, static_cast<std::int64_t>(tips_.size()), kCounterPattern);
+  UpdateTipCounter(platform_, lblZaehler, static_cast<std::int64_t>(tips_.size()), cents_per_tip_,
+                   kCounterPattern);
 }
 
 void frmHaupt::Save() {
   const TipList list = FilterResultTipList(tips_, platform_.Today(), Title().toStdString());
   const std::string separator = platform_.DecimalSeparator().toStdString();
-  const SaveResult result = SaveTypedFile(
-      platform_, this, TextFolder(platform_), txtDatei->text(),
-      [&](const std::filesystem::path& path) { return WriteTipList(path, list, separator); });
+  const SaveResult result =
+      SaveTypedFile(platform_, this, TextFolder(platform_), txtDatei->text(),
+                    [&](const std::filesystem::path& path) {
+                      return WriteTipList(path, list, cents_per_tip_, separator);
+                    });
   if (result == SaveResult::kWritten) cmdAnzeigen->setEnabled(true);
 }
 

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,8 @@ class frmHaupt : public QMainWindow {
   void UpdateCounter();
 
   Platform& platform_;
+  // Read as the window opens, so the counter and the written list agree.
+  std::int64_t cents_per_tip_;
   FilePicker picker_;
   std::vector<std::string> tips_;
   LinesModel* tip_model_;

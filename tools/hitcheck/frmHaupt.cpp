@@ -17,6 +17,7 @@
 #include "common/widgets/WindowKit.h"
 #include "toolkit/ToolTitle.h"
 #include "toolkit/widgets/ToolControls.h"
+#include "toolkit/widgets/ToolPaths.h"
 #include "toolkit/widgets/ToolTipAnalysis.h"
 #include "tools/hitcheck/HitCheck.h"
 #include "tools/hitcheck/ToolInfo.h"
@@ -58,6 +59,7 @@ void SelectLast(QListView* list) {
 
 frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_picker)
     : platform_(platform),
+      cents_per_tip_(ToolStakeCents(platform)),
       file_picker_(std::move(file_picker)),
       draw_picker_(std::move(draw_picker)) {
   if (!file_picker_)
@@ -166,7 +168,8 @@ void frmHaupt::OpenTipList() {
     lstTippliste->setCurrentIndex(tip_model_->index(0, 0));
   else
     platform_.ShowInformation(this, "Die Datei enthält keine prüfbaren Tippreihen!", "Information");
-  UpdateTipCounter(platform_, lblZaehler, static_cast<std::int64_t>(tips_.size()), kCounterPattern);
+  UpdateTipCounter(platform_, lblZaehler, static_cast<std::int64_t>(tips_.size()), cents_per_tip_,
+                   kCounterPattern);
   ClearResults();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ class frmHaupt : public QMainWindow {
   void ShowResults(std::vector<std::string> hits, std::vector<std::string> totals);
 
   Platform& platform_;
+  // Read as the window opens.
+  std::int64_t cents_per_tip_;
   FilePicker file_picker_;
   DrawPicker draw_picker_;
   NumberPictures imgZahl_;

@@ -149,7 +149,9 @@ std::vector<std::string> HitTablePage(const HitTablePageText& text,
       "<h1>Treffertabelle " + name + "</h1>",
       "<p><b>" + Escape(text.kind) + "</b> mit " + size + " Zahlen in " +
           std::to_string(text.rows) + " Tippreihen, Einsatz " +
-          FormatAmount(StakeCents(text.rows), "0.00", ",") + " Euro je Ziehung.</p>",
+          FormatAmount(StakeCents(text.rows, text.cents_per_tip), "0.00", ",") +
+          " Euro je Ziehung (" + FormatAmount(text.cents_per_tip, "0.00", ",") +
+          " Euro je Tippreihe).</p>",
       "<p>Garantie: " + Escape(text.description) + "</p>",
       "<p>Jede Zeile steht f\u00FCr einen Fall: wie viele der sechs gezogenen Zahlen unter den " +
           size +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,8 @@ struct HitTablePageText {
   std::string description;  // the first line of the definition file
   int size = 0;
   int rows = 0;
+  // The pages are files made once, not per user, so each states the row price it assumed.
+  std::int64_t cents_per_tip = 0;
 };
 
 // A complete German HTML page (UTF-8 lines; the file is Windows-1252) with the table.

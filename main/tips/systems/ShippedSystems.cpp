@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "common/Fields.h"
+#include "common/GameSettings.h"
 #include "main/tips/systems/HitTable.h"
 
 namespace zalvero {
@@ -113,9 +114,9 @@ std::vector<std::string> DefinitionLines(const ShippedSystem& system) {
 }
 
 std::vector<std::string> HitTableLines(const ShippedSystem& system) {
-  const HitTablePageText text{system.name, system.full ? "Vollsystem" : "Teilsystem",
-                              Description(system), system.size,
-                              static_cast<int>(system.rows.size())};
+  const HitTablePageText text{
+      system.name, system.full ? "Vollsystem" : "Teilsystem", Description(system),
+      system.size, static_cast<int>(system.rows.size()),      kDefaultStakeCents};
   return HitTablePage(text, ComputeHitTable(RowSets(system), system.size));
 }
 

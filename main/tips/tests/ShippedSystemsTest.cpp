@@ -174,7 +174,7 @@ TEST(HitTable, ThePageIsCompleteAndNamesEveryClass) {
   for (const char* part :
        {"<meta charset=\"windows-1252\">", "<title>Treffertabelle VEW 007</title>",
         "<th>5er + Zz</th>", "<th>3er</th>", "Garantie: Vollsystem",
-        "7 Tippreihen, Einsatz 5,25 Euro"})
+        "7 Tippreihen, Einsatz 8,40 Euro je Ziehung (1,20 Euro je Tippreihe)."})
     EXPECT_NE(all.find(part), std::string::npos) << part;
   // Every character of the page exists in Windows-1252.
   EXPECT_EQ(EncodeLines(page, FinalLineBreak::kWith).find('?'), std::string::npos);

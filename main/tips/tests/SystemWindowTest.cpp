@@ -130,7 +130,7 @@ class SystemWindowTest : public QObject, protected AppFolderFixture {
     const QStringList rows = {"03 08 15 22 30 41", "03 08 15 22 30 47"};
     QCOMPARE(Items(list), rows + rows);
     QCOMPARE(list->currentRow(), 3);
-    QCOMPARE(w.fraTippliste->lblZaehler->text(), QStringLiteral("4 Tipps - 3,00  €"));
+    QCOMPARE(w.fraTippliste->lblZaehler->text(), QStringLiteral("4 Tipps - 4,80  €"));
     QCOMPARE(Buttons(w), QStringLiteral("1111|1110"));
 
     Click(w.cmdLoeschen2);
@@ -187,7 +187,7 @@ class SystemWindowTest : public QObject, protected AppFolderFixture {
     const QStringList tips = Items(w.fraTippliste->lstTippliste);
     QCOMPARE(testing::TempFolder::Read(folder_->Path() / "Text" / "sa-2024-07-01-sys-A.txt"),
              "System-Tippliste vom 01.07.2024\r\nf\xFCr Samstagslotto\r\n\r\n"
-             "Tippanzahl = 2 / Einsatz = 1,50 Euro\r\n\r\n" +
+             "Tippanzahl = 2 / Einsatz = 2,40 Euro\r\n\r\n" +
                  tips[0].toStdString() + "\r\n" + tips[1].toStdString() +
                  "\r\n\r\nFavoriten = Ja / Hochquoten = Ja / Bankzahl = Nein\r\n\r\n"
                  "Zalvero 7.70 Kestrum\r\n\xA9 2026 Zalvero-Entwicklung");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/GameSettings.h"
 #include "main/tips/TipListFile.h"
 
 namespace zalvero {
@@ -42,32 +43,32 @@ TEST(TipListFile, CountOptionsAndSeparatorLines) {
        12,
        {false, true, 17},
        ",",
-       "Tippanzahl = 12 / Einsatz = 9,00 Euro",
+       "Tippanzahl = 12 / Einsatz = 14,40 Euro",
        "Favoriten = Nein / Hochquoten = Ja / Bankzahl = 17"},
       {"minimal tips",
        4,
        {true, false, 0},
        ",",
-       "Tippanzahl = 4 / Einsatz = 3,00 Euro",
+       "Tippanzahl = 4 / Einsatz = 4,80 Euro",
        "Favoriten = Ja / Hochquoten = Nein / Bankzahl = Nein"},
       {"a one-digit bank number, a point as separator",
        1,
        {false, false, 5},
        ".",
-       "Tippanzahl = 1 / Einsatz = 0.75 Euro",
+       "Tippanzahl = 1 / Einsatz = 1.20 Euro",
        "Favoriten = Nein / Hochquoten = Nein / Bankzahl = 5"},
       {"a long list",
        1000,
        {true, true, 49},
        ",",
-       "Tippanzahl = 1000 / Einsatz = 750,00 Euro",
+       "Tippanzahl = 1000 / Einsatz = 1200,00 Euro",
        "Favoriten = Ja / Hochquoten = Ja / Bankzahl = 49"},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> lines = TipListLines(
         MainProgramTipList(kSystemHeading, kDecember11, "Mittwoch",
                            std::vector<std::string>(c.tips, "01 02 03 04 05 06"), c.options),
-        c.separator);
+        kDefaultStakeCents, c.separator);
     ASSERT_EQ(lines.size(), c.tips + 10) << c.name;
     EXPECT_EQ(lines[0], "System-Tippliste vom 11.12.2024") << c.name;
     EXPECT_EQ(lines[1], "für Mittwochslotto") << c.name;

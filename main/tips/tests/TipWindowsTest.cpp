@@ -146,13 +146,13 @@ class TipWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(w.fraTippliste->lblZaehler->text(), QStringLiteral("0 Tipps - 0.00 €"));
     Click(w.cmdGenerieren);
     Click(w.cmdEinfuegen);
-    QCOMPARE(w.fraTippliste->lblZaehler->text(), QStringLiteral("1 Tipps - 0.75  €"));
+    QCOMPARE(w.fraTippliste->lblZaehler->text(), QStringLiteral("1 Tipps - 1.20  €"));
     w.fraTippliste->txtDatei->setText(QStringLiteral("Liste für Jürgen.txt"));
     Click(w.fraTippliste->cmdSpeichern);
     QVERIFY(platform_->events.empty());
     const std::string file = testing::TempFolder::Read(
         folder / "Text" / std::filesystem::path(u8"Liste für Jürgen.txt"));
-    QVERIFY(file.find("Tippanzahl = 1 / Einsatz = 0.75 Euro") != std::string::npos);
+    QVERIFY(file.find("Tippanzahl = 1 / Einsatz = 1.20 Euro") != std::string::npos);
     Click(w.fraTippliste->cmdAnzeigen);
     QCOMPARE(platform_->events.back().text,
              FromFilePath(folder) + QStringLiteral("/Text/Liste für Jürgen.txt"));
@@ -196,7 +196,7 @@ class TipWindowsTest : public QObject, protected AppFolderFixture {
     Click(w.cmdEinfuegen);
     QCOMPARE(Items(list), QStringList({tip, tip}));
     QCOMPARE(list->currentRow(), 1);
-    QCOMPARE(w.fraTippliste->lblZaehler->text(), QStringLiteral("2 Tipps - 1,50  €"));
+    QCOMPARE(w.fraTippliste->lblZaehler->text(), QStringLiteral("2 Tipps - 2,40  €"));
     QCOMPARE(Buttons(w), QStringLiteral("11111|11110"));
 
     ClickCell(w.picTipp, tip.left(2).toInt());
@@ -233,7 +233,7 @@ class TipWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(list->count(), 17);
     QCOMPARE(list->currentRow(), 16);
     QCOMPARE(w.picTipp->lblTipp2->text(), list->item(16)->text());
-    QCOMPARE(w.fraTippliste->lblZaehler->text(), QStringLiteral("17 Tipps - 12,75  €"));
+    QCOMPARE(w.fraTippliste->lblZaehler->text(), QStringLiteral("17 Tipps - 20,40  €"));
     for (const QString& tip : Items(list)) {
       QVERIFY(IsTipLine(tip.toStdString()));
       const NumberSet numbers = TipNumbers(tip);
@@ -257,7 +257,7 @@ class TipWindowsTest : public QObject, protected AppFolderFixture {
     Click(w.cmdEinfuegen);  // a repeated tip is saved as it stands
     Click(l.cmdSpeichern);
     const std::string expected = Expected("Normal-Tippliste vom ", Items(l.lstTippliste),
-                                          "Tippanzahl = 4 / Einsatz = 3,00 Euro",
+                                          "Tippanzahl = 4 / Einsatz = 4,80 Euro",
                                           "Favoriten = Nein / Hochquoten = Ja / Bankzahl = 48");
     QCOMPARE(ReadText("sa-normaltipp-01-07-2024.txt"), expected);
     QVERIFY(platform_->events.empty());
@@ -282,7 +282,7 @@ class TipWindowsTest : public QObject, protected AppFolderFixture {
     const Event question{Kind::kQuestion, "Die Datei existiert schon! Überschreiben?",
                          "Datei: sa-normaltipp-01-07-2024.txt"};
     QCOMPARE(platform_->events, (std::vector<Event>{question, question}));
-    QVERIFY(ReadText("sa-normaltipp-01-07-2024.txt").find("Tippanzahl = 1 / Einsatz = 0,75 Euro") !=
+    QVERIFY(ReadText("sa-normaltipp-01-07-2024.txt").find("Tippanzahl = 1 / Einsatz = 1,20 Euro") !=
             std::string::npos);
     QVERIFY(l.cmdAnzeigen->isEnabled());
     QCOMPARE(platform_->unscripted_questions, 0);
@@ -417,7 +417,7 @@ class TipWindowsTest : public QObject, protected AppFolderFixture {
     Click(w.cmdAutomatik);
     QCOMPARE(list->count(), 4);
     QCOMPARE(list->currentRow(), 3);
-    QCOMPARE(w.fraTippliste->lblZaehler->text(), QStringLiteral("4 Tipps - 3,00  €"));
+    QCOMPARE(w.fraTippliste->lblZaehler->text(), QStringLiteral("4 Tipps - 4,80  €"));
     std::set<int> played;
     for (const QString& tip : Items(list)) {
       QVERIFY(IsTipLine(tip.toStdString()));
@@ -433,7 +433,7 @@ class TipWindowsTest : public QObject, protected AppFolderFixture {
 
     Click(w.fraTippliste->cmdSpeichern);
     QCOMPARE(ReadText("sa-minimaltipp-01-07-2024.txt"),
-             Expected("Minimal-Tippliste vom ", Items(list), "Tippanzahl = 6 / Einsatz = 4,50 Euro",
+             Expected("Minimal-Tippliste vom ", Items(list), "Tippanzahl = 6 / Einsatz = 7,20 Euro",
                       "Favoriten = Ja / Hochquoten = Nein / Bankzahl = Nein"));
   }
 

@@ -48,7 +48,8 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
   QString Saved(const std::string& name) {
     const auto path = folder_->Path() / "Text" / name;
     std::filesystem::create_directories(path.parent_path());
-    WriteTipList(path, kSaved, ",");
+    // Written at an older price: the counter prices what it reads with today's stake.
+    WriteTipList(path, kSaved, 75, ",");
     return QString::fromStdString(path.string());
   }
 
@@ -93,7 +94,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     QCOMPARE(Items(w.lstTippliste),
              QStringList({"01 02 03 10 11 12", "01 02 03 10 11 12", "07 08 09 10 11 12"}));
     QCOMPARE(w.lstTippliste->currentIndex().row(), 0);
-    QCOMPARE(w.lblZaehler->text(), QString("3 Tipps - 2,25 €"));
+    QCOMPARE(w.lblZaehler->text(), QString("3 Tipps - 3,60 €"));
     QVERIFY(platform_->events.empty());
 
     w.cmdAnalyse->click();
@@ -150,7 +151,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
         {Kind::kError, "Die Datei konnte nicht gelesen werden!", "Datei: liste.txt"}};
     QVERIFY(platform_->events == expected);
     QCOMPARE(Items(w.lstTippliste).size(), 3);
-    QCOMPARE(w.lblZaehler->text(), QString("3 Tipps - 2,25 €"));
+    QCOMPARE(w.lblZaehler->text(), QString("3 Tipps - 3,60 €"));
   }
 };
 

@@ -27,7 +27,7 @@ using Event = RecordingPlatform::Event;
 constexpr const char* kFile =
     "Normal-Tippliste vom 11.12.2024\r\n"
     "für Samstagslotto\r\n\r\n"
-    "Tippanzahl = 6 / Einsatz = 4,50 Euro\r\n\r\n"
+    "Tippanzahl = 6 / Einsatz = 7,20 Euro\r\n\r\n"
     "10 15 20 22 24 29\r\n"  // sum 120, 1 high, 4 even, 3 internal, 4-2, no neighbours
     "05 06 07 20 30 40\r\n"  // sum 108, 2 high, 4 even, 3 internal, 3-1-1-1, three neighbours
     "01 02 03 04 05 06\r\n"  // sum 21, 0 high, 3 even, 0 internal, 6, six neighbours
@@ -119,7 +119,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
              QStringList({"10 15 20 22 24 29", "05 06 07 20 30 40", "01 02 03 04 05 06",
                           "03 07 12 18 33 41", "20 25 30 32 34 40", "09 17 26 33 34 46"}));
     QCOMPARE(w.lstTippliste->currentIndex().row(), 0);
-    QCOMPARE(w.lblZaehler->text(), QString("6 Tipps - 4,50 €"));
+    QCOMPARE(w.lblZaehler->text(), QString("6 Tipps - 7,20 €"));
     QVERIFY(platform_->events.empty());
   }
 
@@ -186,7 +186,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
       QCOMPARE(w.lblZaehler->text(),
                QString("%1 Tipps - %2 €")
                    .arg(c.kept.size())
-                   .arg(QString::number(c.kept.size() * 0.75, 'f', 2).replace('.', ',')));
+                   .arg(QString::number(c.kept.size() * 1.20, 'f', 2).replace('.', ',')));
       const std::vector<Event> reported = {
           {Kind::kInformation, QString("%1 Tippreihen ausgefiltert!").arg(6 - c.kept.size()),
            c.title}};
@@ -218,7 +218,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     w.chkDekaden[8]->setChecked(true);
     w.cmdDekaden->click();
     QCOMPARE(Items(w.lstTippliste), QStringList({"10 15 20 22 24 29", "20 25 30 32 34 40"}));
-    QCOMPARE(w.lblZaehler->text(), QString("2 Tipps - 1,50 €"));
+    QCOMPARE(w.lblZaehler->text(), QString("2 Tipps - 2,40 €"));
   }
 
   void anEmptyListReportsNoneRemoved() {
@@ -238,7 +238,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     const auto lines = ReadLines(path);
     QVERIFY(lines.has_value());
     QCOMPARE(lines->front(), std::string("Filter-Ergebnis vom 17.05.2008"));
-    QCOMPARE((*lines)[2], std::string("Tippanzahl = 4 / Einsatz = 3,00 Euro"));
+    QCOMPARE((*lines)[2], std::string("Tippanzahl = 4 / Einsatz = 4,80 Euro"));
     QCOMPARE((*lines)[lines->size() - 2], std::string("Plovenna 1.10 (Zusatztool f\xFCr Zalvero)"));
     std::vector<std::string> shown;
     for (const QString& tip : Items(w.lstTippliste)) shown.push_back(tip.toStdString());

@@ -81,7 +81,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
                 "2er garantiert."));
     QVERIFY(w.txtTippsystem->isReadOnly());
     VerifyGeneratedList(w.lstTippliste, 19);
-    QCOMPARE(w.lblZaehler->text(), QString("19 Tipps - 14,25  €"));
+    QCOMPARE(w.lblZaehler->text(), QString("19 Tipps - 22,80  €"));
     QCOMPARE(w.txtDatei->text(), QString("2er-garantie-05-03-2008.txt"));
     QCOMPARE(w.cboDatei->currentText(), QString("Samstag"));
     QCOMPARE(w.cboDatum2->currentIndex(), 1);
@@ -108,7 +108,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     QVERIFY(
         w.txtTippsystem->toPlainText().startsWith("Tippsystem für 49 Zahlen in 163 Tippreihen"));
     VerifyGeneratedList(w.lstTippliste, 163);
-    QCOMPARE(w.lblZaehler->text(), QString("163 Tipps - 122,25  €"));
+    QCOMPARE(w.lblZaehler->text(), QString("163 Tipps - 195,60  €"));
     QCOMPARE(w.txtDatei->text(), QString("3er-garantie-05-03-2008.txt"));
     QVERIFY(Items(w.lstGesamt).isEmpty());
     QVERIFY(w.cmdAnalyse->isEnabled());
@@ -137,7 +137,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     QVERIFY(lines.has_value());
     QCOMPARE(lines->front(), std::string("3er Garantie-System vom 05.03.2008"));
     QCOMPARE((*lines)[1], std::string("f\xFCr Samstagslotto"));
-    QCOMPARE((*lines)[3], std::string("Tippanzahl = 163 / Einsatz = 122,25 Euro"));
+    QCOMPARE((*lines)[3], std::string("Tippanzahl = 163 / Einsatz = 195,60 Euro"));
     QCOMPARE((*lines)[lines->size() - 2],
              std::string("Sendravik 1.11 (Zusatztool f\xFCr Zalvero)"));
     QCOMPARE(ReadTipListFile(path), Tips(w.lstTippliste));

@@ -131,7 +131,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     QCOMPARE(Items(w.lstTippliste),
              QStringList({"40 41 42 43 44 45", "03 12 25 33 41 47", "03 12 20 21 22 47"}));
     QCOMPARE(w.lstTippliste->currentIndex().row(), 0);
-    QCOMPARE(w.lblZaehler->text(), QString("3 Tipps - 2,25 €"));
+    QCOMPARE(w.lblZaehler->text(), QString("3 Tipps - 3,60 €"));
     QVERIFY(platform_->events.empty());
 
     folder_->Write("Text/leer.txt", "Total-Check vom 01.07.2024\r\n01 02 03 04 05 06 07 08");

@@ -82,7 +82,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     frmTool& w = Start();
     QCOMPARE(w.windowTitle(), QString("Ferunda 2.11"));
     VerifyEightTipsOverFortyEightNumbers(w.lstTippliste);
-    QCOMPARE(w.lblZaehler->text(), QString("8 Tipps - 6,00  €"));
+    QCOMPARE(w.lblZaehler->text(), QString("8 Tipps - 9,60  €"));
     QCOMPARE(w.txtDatei->text(), QString("ferunda-05-03-2008.txt"));
     QVERIFY(w.optZahlNein[0]->isChecked());
     QCOMPARE(w.optZahlNein[0]->text(), QString("Beliebige Zahl NICHT berücksichtigen (Zufall)"));
@@ -142,7 +142,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     const std::map<int, int> uses = Uses(w.lstTippliste);
     QCOMPARE(int(uses.size()), 48);
     for (const auto& [n, count] : uses) QCOMPARE(count, 8);
-    QCOMPARE(w.lblZaehler->text(), QString("64 Tipps - 48,00  €"));
+    QCOMPARE(w.lblZaehler->text(), QString("64 Tipps - 76,80  €"));
     QCOMPARE(w.lstTippliste->currentIndex().row(), 0);
     QVERIFY(!w.cmdSystem->isEnabled());
     QVERIFY(w.cmdAnalyse->isEnabled());
@@ -151,7 +151,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     w.cmdGenerieren->click();
     VerifyEightTipsOverFortyEightNumbers(w.lstTippliste);
     QVERIFY(w.cmdSystem->isEnabled());
-    QCOMPARE(w.lblZaehler->text(), QString("8 Tipps - 6,00  €"));
+    QCOMPARE(w.lblZaehler->text(), QString("8 Tipps - 9,60  €"));
   }
 
   void savingWritesTheListUnderItsHeadingAndShowingOpensIt() {
@@ -164,7 +164,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     QVERIFY(lines.has_value());
     QCOMPARE(lines->front(), std::string("Ferunda vom 06.03.2008"));
     QCOMPARE((*lines)[1], std::string("f\xFCr Samstagslotto"));
-    QCOMPARE((*lines)[3], std::string("Tippanzahl = 64 / Einsatz = 48,00 Euro"));
+    QCOMPARE((*lines)[3], std::string("Tippanzahl = 64 / Einsatz = 76,80 Euro"));
     QCOMPARE((*lines)[lines->size() - 2], std::string("Ferunda 2.11 (Zusatztool f\xFCr Zalvero)"));
     QCOMPARE(ReadTipListFile(path), Tips(w.lstTippliste));
     QVERIFY(w.cmdAnzeigen->isEnabled());
