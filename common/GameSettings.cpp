@@ -53,7 +53,7 @@ std::int64_t ReadStakeCents(const std::filesystem::path& settings_file) {
   return StakeCentsFrom(ReadBytes(settings_file).value_or(std::string()));
 }
 
-std::optional<int> ReadSuperzahl(const std::filesystem::path& settings_file) {
+std::optional<int> ReadPlayerSuperzahl(const std::filesystem::path& settings_file) {
   return SuperzahlFrom(ReadBytes(settings_file).value_or(std::string()));
 }
 

@@ -31,6 +31,6 @@ std::optional<int> SuperzahlFrom(std::string_view settings);
 
 // On the file; a missing or unreadable file gives the defaults.
 std::int64_t ReadStakeCents(const std::filesystem::path& settings_file);
-std::optional<int> ReadSuperzahl(const std::filesystem::path& settings_file);
+std::optional<int> ReadPlayerSuperzahl(const std::filesystem::path& settings_file);
 
 }  // namespace zalvero

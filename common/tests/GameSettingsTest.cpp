@@ -66,17 +66,17 @@ TEST(GameSettingsTest, SuperzahlIsOneDigitOrNotKnown) {
 TEST(GameSettingsTest, TheFileIsReadAndABadValueStaysInIt) {
   testing::TempFolder folder;
   EXPECT_EQ(ReadStakeCents(folder / kSettingsFileName), kDefaultStakeCents);
-  EXPECT_EQ(ReadSuperzahl(folder / kSettingsFileName), std::nullopt);
+  EXPECT_EQ(ReadPlayerSuperzahl(folder / kSettingsFileName), std::nullopt);
 
   const std::string bad = "[Spiel]\r\nEinsatz=1000\r\nSuperzahl=12\r\n";
   const auto file = folder.Write(kSettingsFileName, bad);
   EXPECT_EQ(ReadStakeCents(file), kDefaultStakeCents);
-  EXPECT_EQ(ReadSuperzahl(file), std::nullopt);
+  EXPECT_EQ(ReadPlayerSuperzahl(file), std::nullopt);
   EXPECT_EQ(testing::TempFolder::Read(file), bad);
 
   folder.Write(kSettingsFileName, "[Start]\r\nDatei=1\r\n[Spiel]\r\nEinsatz=2,50\r\nSuperzahl=5");
   EXPECT_EQ(ReadStakeCents(file), 250);
-  EXPECT_EQ(ReadSuperzahl(file), 5);
+  EXPECT_EQ(ReadPlayerSuperzahl(file), 5);
 }
 
 }  // namespace
