@@ -48,9 +48,10 @@ std::vector<std::string> StatisticCsv(const StatisticsTables& tables, Statistic 
 }
 
 std::vector<std::string> DrawsCsv(std::span<const std::string> range_lines) {
+  const bool superzahl = AnySuperzahl(range_lines);
   std::vector<std::string> lines;
   lines.reserve(range_lines.size() + 1);
-  lines.emplace_back(kDrawsHeader);
+  lines.push_back(std::string(kDrawsHeader) + (superzahl ? ";Superzahl" : ""));
   for (const std::string& line : range_lines) {
     const Draw draw = ReadDrawLine(line);
     const DrawSplit split = SplitOf(draw);
@@ -63,6 +64,7 @@ std::vector<std::string> DrawsCsv(std::span<const std::string> range_lines) {
     AppendTwoDigits(out, draw.bonus);
     out += ";" + Pair(split.low) + ";" + Pair(split.even) + ";" + Pair(split.external) + ";" +
            std::to_string(split.sum);
+    if (superzahl) out += ";" + (draw.superzahl ? std::to_string(*draw.superzahl) : std::string());
     lines.push_back(std::move(out));
   }
   return lines;

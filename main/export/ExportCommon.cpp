@@ -1,5 +1,7 @@
 #include "main/export/ExportCommon.h"
 
+#include <algorithm>
+
 #include "common/HitRules.h"
 #include "main/data/DrawList.h"
 
@@ -55,6 +57,11 @@ std::string ExportBytes(const std::vector<std::string>& lines) {
     bytes += "\r\n";
   }
   return bytes;
+}
+
+bool AnySuperzahl(std::span<const std::string> range_lines) {
+  return std::any_of(range_lines.begin(), range_lines.end(),
+                     [](const std::string& line) { return ReadSuperzahl(line).has_value(); });
 }
 
 }  // namespace zalvero

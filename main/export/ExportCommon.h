@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ struct DrawSplit {
   int sum = 0;
 };
 DrawSplit SplitOf(const Draw& draw);
+
+// Whether a draw of the range carries a Superzahl: only then do the draws page and CSV get their
+// Superzahl column, so an export of older draws keeps its layout byte for byte.
+bool AnySuperzahl(std::span<const std::string> range_lines);
 
 // The lines of an export as they go into the file: each one ended by CR LF, the last one too. The
 // lines are bytes already (Windows-1252).

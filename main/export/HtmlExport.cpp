@@ -150,16 +150,20 @@ std::vector<std::string> DrawsPage(std::span<const std::string> range_lines,
   const std::string_view end_date =
       range_lines.empty() ? std::string_view() : std::string_view(range_lines.back()).substr(0, 10);
 
+  const bool superzahl = AnySuperzahl(range_lines);
+  const std::string columns = superzahl ? "8" : "7";
   std::vector<std::string> lines = frame.header;
   lines.emplace_back();
   lines.push_back("<h1>" + std::string(draw_file) + " &raquo; " + YearPart(start_date, end_date) +
                   "</h1>");
   lines.emplace_back("<div align=center>");
   lines.emplace_back("<table cellspacing=0 cellpadding=3>");
-  lines.push_back("  <tr><th colspan=7>" + std::to_string(range_lines.size()) +
+  lines.push_back("  <tr><th colspan=" + columns + ">" + std::to_string(range_lines.size()) +
                   " Ziehungen &raquo; " + std::string(start_date) + " bis " +
                   std::string(end_date) + "</th></tr>");
-  lines.emplace_back(kDrawsColumnHeads);
+  std::string heads = kDrawsColumnHeads;
+  if (superzahl) heads.insert(heads.size() - 5, "<td><b>SZ</b></td>");
+  lines.push_back(std::move(heads));
   for (const std::string& line : range_lines) {
     const Draw draw = ReadDrawLine(line);
     const DrawSplit split = SplitOf(draw);
@@ -171,10 +175,14 @@ std::vector<std::string> DrawsPage(std::span<const std::string> range_lines,
     row += "</td><td>";
     AppendTwoDigits(row, draw.bonus);
     row += "</td><td>" + Ratio(split.low) + "</td><td>" + Ratio(split.even) + "</td><td>" +
-           Ratio(split.external) + "</td><td>" + std::to_string(split.sum) + "</td></tr>";
-    lines.push_back(std::move(row));
+           Ratio(split.external) + "</td><td>" + std::to_string(split.sum) + "</td>";
+    if (superzahl)
+      row += "<td>" + (draw.superzahl ? std::to_string(*draw.superzahl) : std::string()) + "</td>";
+    lines.push_back(std::move(row) + "</tr>");
   }
-  lines.emplace_back(kDisclaimerDraws);
+  std::string disclaimer = kDisclaimerDraws;
+  if (superzahl) disclaimer.replace(disclaimer.find("colspan=7"), 9, "colspan=8");
+  lines.push_back(std::move(disclaimer));
   lines.emplace_back("</table>");
   lines.emplace_back("</div>");
   lines.emplace_back();

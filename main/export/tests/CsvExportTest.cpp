@@ -72,17 +72,35 @@ TEST(CsvExportTest, ADrawsFileHasFifteenFieldsPerDraw) {
   EXPECT_EQ(ExportBytes(DrawsCsv(lines)), expected);
 }
 
+// A range with a Superzahl gets a sixteenth field for it, empty for the draws without one; an older
+// range keeps its fifteen fields.
+TEST(CsvExportTest, ADrawsFileWithSuperzahlenGetsItsOwnField) {
+  const std::vector<std::string> lines = {"27.04.2013  01 02 03 04 05 06 / 07",
+                                          "04.05.2013  11 12 13 14 15 16 / S6",
+                                          "08.05.2013  21 22 23 24 25 26 / 00"};
+  const std::string expected =
+      "Datum;Zahl1;Zahl2;Zahl3;Zahl4;Zahl5;Zahl6;ZZahl;Tief;Hoch;Gerade;Ungerade;Extern;Intern;"
+      "Quersumme;Superzahl\r\n"
+      "27.04.2013;01;02;03;04;05;06;07;6;0;3;3;6;0;21;\r\n"
+      "04.05.2013;11;12;13;14;15;16;00;6;0;3;3;2;4;81;6\r\n"
+      "08.05.2013;21;22;23;24;25;26;00;4;2;3;3;2;4;141;\r\n";
+  EXPECT_EQ(ExportBytes(DrawsCsv(lines)), expected);
+  EXPECT_EQ(DrawsCsv(std::span(lines).first(1))[0].find("Superzahl"), std::string::npos);
+}
+
 TEST(CsvExportTest, TheWholeSaturdayHistory) {
   auto lines = ReadDrawFile(std::string(ZALVERO_SHIPPED_DATA) + "/Samstag.txt");
   ASSERT_TRUE(lines);
   const std::vector<std::string> csv = DrawsCsv(*lines);
   ASSERT_EQ(csv.size(), 3694u);
-  EXPECT_EQ(csv[1], "09.10.1955;03;12;13;16;23;41;00;5;1;2;4;1;5;108");
+  EXPECT_EQ(csv[1], "09.10.1955;03;12;13;16;23;41;00;5;1;2;4;1;5;108;");
   // Position 35, the last draw without a bonus number, then the first one with it.
-  EXPECT_EQ(csv[36], "10.06.1956;10;14;16;23;40;46;00;4;2;5;1;2;4;149");
-  EXPECT_EQ(csv[37], "17.06.1956;05;19;25;38;41;46;24;2;4;2;4;2;4;174");
-  // Sizes from an independent implementation of the rules.
-  EXPECT_EQ(ExportBytes(csv).size(), 180824u);
+  EXPECT_EQ(csv[36], "10.06.1956;10;14;16;23;40;46;00;4;2;5;1;2;4;149;");
+  EXPECT_EQ(csv[37], "17.06.1956;05;19;25;38;41;46;24;2;4;2;4;2;4;174;");
+  EXPECT_EQ(csv[3693], "18.07.2026;05;17;33;35;39;47;00;2;4;0;6;3;3;176;6");
+  // Sizes from an independent implementation of the rules, plus the Superzahl field: ";Superzahl"
+  // in the header, a ";" on each of the 3 693 draws and the digit on the 690 since 04.05.2013.
+  EXPECT_EQ(ExportBytes(csv).size(), 180824u + 10 + 3693 + 690);
   const StatisticsTables tables = ComputeStatistics(*lines);
   const std::size_t sizes[kStatisticCount] = {400, 316, 351, 78, 84, 82, 317};
   for (int s = 0; s < kStatisticCount; ++s)

@@ -153,6 +153,31 @@ TEST(HtmlExportTest, ADrawsPageHasOneRowPerDraw) {
   EXPECT_EQ(DrawsPage(lines, "Samstag", PageFrame{{"<head>"}, {"<foot>"}}), expected);
 }
 
+// From 04.05.2013 a draw carries a Superzahl instead of a Zusatzzahl ("00" in the ZZ column); a
+// range with one gets an eighth column for it, empty for the draws without.
+TEST(HtmlExportTest, ADrawsPageWithSuperzahlenGetsItsOwnColumn) {
+  const std::vector<std::string> lines = {"27.04.2013  01 02 03 04 05 06 / 07",
+                                          "04.05.2013  11 12 13 14 15 16 / S6"};
+  const std::vector<std::string> expected = {
+      "",
+      "<h1>Samstag &raquo; 2013</h1>",
+      "<div align=center>",
+      "<table cellspacing=0 cellpadding=3>",
+      "  <tr><th colspan=8>2 Ziehungen &raquo; 27.04.2013 bis 04.05.2013</th></tr>",
+      "  <tr><td><b>Datum</b></td><td><b>Zahlen</b></td><td><b>ZZ</b></td><td><b>T:H</b></td>"
+      "<td><b>G:U</b></td><td><b>E:I</b></td><td><b>QS</b></td><td><b>SZ</b></td></tr>",
+      "  <tr><td>27.04.2013</td><td>01 02 03 04 05 06</td><td>07</td><td>6:0</td><td>3:3</td>"
+      "<td>6:0</td><td>21</td><td></td></tr>",
+      "  <tr><td>04.05.2013</td><td>11 12 13 14 15 16</td><td>00</td><td>6:0</td><td>3:3</td>"
+      "<td>2:4</td><td>81</td><td>6</td></tr>",
+      "  <tr><th colspan=8>Alle Angaben erfolgen ohne Gew&auml;hr!</th></tr>",
+      "</table>",
+      "</div>",
+      "",
+  };
+  EXPECT_EQ(DrawsPage(lines, "Samstag", {}), expected);
+}
+
 TEST(HtmlExportTest, ADrawsPageOverTwoYearsNamesBoth) {
   const std::vector<std::string> lines = {"30.12.2003  01 02 03 04 05 06 / 07",
                                           "06.01.2004  01 02 03 04 05 06 / 07"};
@@ -209,11 +234,16 @@ TEST_F(HtmlExportHistoryTest, EveryPageOfAllDrawsHasItsSize) {
         sizes[s])
         << s;
   const auto draws = DrawsPage(lines_, "Samstag", {});
-  EXPECT_EQ(ExportBytes(draws).size(), 432264u);
+  // The page without a Superzahl column had 432 264 bytes; the column adds its heading, an empty
+  // cell to each of the 3 693 draws and the digit to the 690 since 04.05.2013.
+  EXPECT_EQ(ExportBytes(draws).size(), 432264u + 18 + 9 * 3693 + 690);
   EXPECT_EQ(draws[1], "<h1>Samstag &raquo; 1955-2026</h1>");
   EXPECT_EQ(draws[6 + 36],
             "  <tr><td>17.06.1956</td><td>05 19 25 38 41 46</td><td>24</td><td>2:4</td><td>2:4</td>"
-            "<td>2:4</td><td>174</td></tr>");
+            "<td>2:4</td><td>174</td><td></td></tr>");
+  EXPECT_EQ(draws[6 + 3692],
+            "  <tr><td>18.07.2026</td><td>05 17 33 35 39 47</td><td>00</td><td>2:4</td>"
+            "<td>0:6</td><td>3:3</td><td>176</td><td>6</td></tr>");
 }
 
 }  // namespace
