@@ -10,9 +10,9 @@ namespace zalvero {
 
 class Platform;
 
-// The settings dialog: which draw file and favourites method the main program starts with, and
-// how many of the newest draws the default range holds. Closing it without "Speichern" leaves the
-// settings file as it was.
+// The settings dialog: which draw file and favourites method the main program starts with, how
+// many of the newest draws the default range holds, the stake per row and the ticket's Superzahl.
+// Closing it without "Speichern" leaves the settings file as it was.
 class frmEinstell : public QDialog {
   Q_OBJECT
 
@@ -27,6 +27,8 @@ class frmEinstell : public QDialog {
   QComboBox* cboDatei = nullptr;
   QLineEdit* txtZiehungen = nullptr;
   QComboBox* cboMethode = nullptr;
+  QLineEdit* txtEinsatz = nullptr;
+  QComboBox* cboSuperzahl = nullptr;
   QPushButton* cmdSpeichern = nullptr;
 };
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -42,13 +43,20 @@ struct EinstellControls {
   QComboBox* datei;
   QLineEdit* ziehungen;
   QComboBox* methode;
+  QLineEdit* einsatz;
+  QComboBox* superzahl;
   QPushButton* speichern;
   explicit EinstellControls(const frmEinstell& dialog)
       : datei(Control<QComboBox>(dialog, "cboDatei")),
         ziehungen(Control<QLineEdit>(dialog, "txtZiehungen")),
         methode(Control<QComboBox>(dialog, "cboMethode")),
+        einsatz(Control<QLineEdit>(dialog, "txtEinsatz")),
+        superzahl(Control<QComboBox>(dialog, "cboSuperzahl")),
         speichern(Control<QPushButton>(dialog, "cmdSpeichern")) {}
 };
+
+// What "Speichern" adds after the Start section when the Spiel values are left as they were.
+const std::string kDefaultSpiel = "[Spiel]\r\nEinsatz=1,20\r\nSuperzahl=\r\n";
 
 QColor TextColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
@@ -60,7 +68,7 @@ class DialogsTest : public QObject {
  private slots:
   void initTestCase() { SetUpApplication(*qApp); }
 
-  void einstellWithoutFileShowsDefaultsAndSavesTheStartSection() {
+  void einstellWithoutFileShowsDefaultsAndSavesBothSections() {
     Desk desk;
     frmEinstell dialog(desk.platform, nullptr);
     dialog.show();
@@ -68,14 +76,21 @@ class DialogsTest : public QObject {
     QCOMPARE(c.datei->currentText(), QStringLiteral("Samstag"));
     QCOMPARE(c.ziehungen->text(), QStringLiteral("0"));
     QCOMPARE(c.methode->currentText(), QStringLiteral("Methode 1"));
+    QCOMPARE(c.einsatz->text(), QStringLiteral("1,20"));
+    QCOMPARE(c.superzahl->currentText(), QStringLiteral("keine"));
+    QCOMPARE(c.superzahl->count(), 11);
+    QCOMPARE(c.superzahl->itemText(10), QStringLiteral("9"));
 
     c.datei->setCurrentIndex(1);
     c.ziehungen->setText(QStringLiteral("40"));
     c.methode->setCurrentIndex(2);
+    c.einsatz->setText(QStringLiteral("1.5"));
+    c.superzahl->setCurrentText(QStringLiteral("0"));
     QTest::mouseClick(c.speichern, Qt::LeftButton);
 
     QCOMPARE(testing::TempFolder::Read(desk.Ini()),
-             std::string("[Start]\r\nDatei=1\r\nZiehungen=40\r\nMethode=2\r\n"));
+             std::string("[Start]\r\nDatei=1\r\nZiehungen=40\r\nMethode=2\r\n"
+                         "[Spiel]\r\nEinsatz=1,50\r\nSuperzahl=0\r\n"));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(desk.platform.events.empty());
@@ -90,7 +105,7 @@ class DialogsTest : public QObject {
     box->setText(QStringLiteral("25"));
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(testing::TempFolder::Read(desk.Ini()),
-             std::string("[Start]\r\nDatei=0\r\nZiehungen=25\r\nMethode=0\r\n"));
+             "[Start]\r\nDatei=0\r\nZiehungen=25\r\nMethode=0\r\n" + kDefaultSpiel);
     QVERIFY(!dialog.isVisible());
   }
 
@@ -137,7 +152,7 @@ class DialogsTest : public QObject {
       QTest::mouseClick(c.speichern, Qt::LeftButton);
     }
     QCOMPARE(testing::TempFolder::Read(desk.Ini()),
-             std::string("[Start]\r\nDatei=0\r\nZiehungen=\r\nMethode=0\r\n"));
+             "[Start]\r\nDatei=0\r\nZiehungen=\r\nMethode=0\r\n" + kDefaultSpiel);
     frmEinstell again(desk.platform, nullptr);
     QCOMPARE(EinstellControls(again).ziehungen->text(), QString());
   }
@@ -170,6 +185,108 @@ class DialogsTest : public QObject {
     QCOMPARE(c.datei->currentText(), datei);
     QCOMPARE(c.ziehungen->text(), ziehungen);
     QCOMPARE(c.methode->currentText(), methode);
+  }
+
+  void einstellShowsTheStakeInEffectAndTheSuperzahl_data() {
+    QTest::addColumn<QByteArray>("spiel");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("einsatz");
+    QTest::addColumn<QString>("superzahl");
+    QTest::newRow("point read, comma shown")
+        << QByteArray("Einsatz=2.5\r\nSuperzahl=7") << QStringLiteral(",") << QStringLiteral("2,50")
+        << QStringLiteral("7");
+    QTest::newRow("the user's point")
+        << QByteArray("Einsatz=0,75\r\nSuperzahl=0") << QStringLiteral(".")
+        << QStringLiteral("0.75") << QStringLiteral("0");
+    QTest::newRow("bad values give the defaults")
+        << QByteArray("Einsatz=150\r\nSuperzahl=12") << QStringLiteral(",")
+        << QStringLiteral("1,20") << QStringLiteral("keine");
+    QTest::newRow("empty values") << QByteArray("Einsatz=\r\nSuperzahl=") << QStringLiteral(",")
+                                  << QStringLiteral("1,20") << QStringLiteral("keine");
+  }
+
+  void einstellShowsTheStakeInEffectAndTheSuperzahl() {
+    QFETCH(QByteArray, spiel);
+    QFETCH(QString, separator);
+    QFETCH(QString, einsatz);
+    QFETCH(QString, superzahl);
+    Desk desk;
+    desk.platform.decimal_separator = separator;
+    desk.folder.Write("Kelvorn.ini", "[Spiel]\r\n" + spiel.toStdString() + "\r\n");
+    frmEinstell dialog(desk.platform, nullptr);
+    const EinstellControls c(dialog);
+    QCOMPARE(c.einsatz->text(), einsatz);
+    QCOMPARE(c.superzahl->currentText(), superzahl);
+  }
+
+  void einsatzIsWrittenWithTheUsersSeparator() {
+    Desk desk;
+    desk.platform.decimal_separator = QStringLiteral(".");
+    frmEinstell dialog(desk.platform, nullptr);
+    const EinstellControls c(dialog);
+    QCOMPARE(c.einsatz->text(), QStringLiteral("1.20"));
+    c.einsatz->setText(QStringLiteral(" 2,5 "));
+    c.superzahl->setCurrentText(QStringLiteral("9"));
+    QTest::mouseClick(c.speichern, Qt::LeftButton);
+    QCOMPARE(testing::TempFolder::Read(desk.Ini()),
+             std::string("[Start]\r\nDatei=0\r\nZiehungen=0\r\nMethode=0\r\n"
+                         "[Spiel]\r\nEinsatz=2.50\r\nSuperzahl=9\r\n"));
+  }
+
+  void aStakeThatIsNoneIsRefusedAndNothingWritten_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("a word") << QStringLiteral("zwei");
+    QTest::newRow("negative") << QStringLiteral("-1,20");
+    QTest::newRow("nothing") << QStringLiteral("0,00");
+    QTest::newRow("above 100 euro") << QStringLiteral("100,01");
+    QTest::newRow("a third decimal") << QStringLiteral("1,205");
+    QTest::newRow("with the euro sign") << QStringLiteral("1,20 €");
+  }
+
+  void aStakeThatIsNoneIsRefusedAndNothingWritten() {
+    QFETCH(QString, typed);
+    Desk desk;
+    const std::string before = "[Spiel]\r\nEinsatz=2,00\r\n";
+    desk.folder.Write("Kelvorn.ini", before);
+    frmEinstell dialog(desk.platform, nullptr);
+    dialog.show();
+    const EinstellControls c(dialog);
+    c.einsatz->setText(typed);
+    QTest::mouseClick(c.speichern, Qt::LeftButton);
+    const std::vector<RecordingPlatform::Event> expected = {
+        {Kind::kError,
+         QStringLiteral("Der Einsatz je Tippreihe muss ein Betrag von 0,01 bis 100,00 Euro sein!"),
+         QStringLiteral("Einstellungen")}};
+    QCOMPARE(desk.platform.events, expected);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(testing::TempFolder::Read(desk.Ini()), before);
+    QCOMPARE(c.einsatz->text(), typed);
+  }
+
+  void everyControlIsNamedByItsLabel() {
+    Desk desk;
+    frmEinstell dialog(desk.platform, nullptr);
+    const struct {
+      const char* control;
+      QString label;
+    } cases[] = {
+        {"cboDatei", QStringLiteral("Datei:")},
+        {"txtZiehungen", QStringLiteral("Ziehungen:")},
+        {"cboMethode", QStringLiteral("Methode:")},
+        {"txtEinsatz", QStringLiteral("Einsatz je Tippreihe:")},
+        {"cboSuperzahl", QStringLiteral("Superzahl des Spielscheins:")},
+    };
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    for (const auto& c : cases) {
+      QWidget* control = Control<QWidget>(dialog, c.control);
+      QCOMPARE(control->accessibleName(), c.label);
+      const auto label = std::find_if(labels.begin(), labels.end(),
+                                      [&](const QLabel* l) { return l->text() == c.label; });
+      QVERIFY2(label != labels.end(), c.control);
+      QCOMPARE((*label)->buddy(), control);
+    }
+    QCOMPARE(Control<QGroupBox>(dialog, "fraSpiel")->title(), QStringLiteral("Spiel"));
   }
 
   void failedSaveSaysSoAndStaysOpen() {

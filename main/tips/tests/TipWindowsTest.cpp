@@ -130,6 +130,41 @@ class TipWindowsTest : public QObject, protected AppFolderFixture {
       QVERIFY2(w.findChild<QWidget*>(name) != nullptr, name);
   }
 
+  void theStakeFromTheSettingsPricesTheCounterAndTheFile_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QByteArray>("count_line");
+    QTest::newRow("no settings file") << QByteArray() << QStringLiteral("2 Tipps - 2,40  €")
+                                      << QByteArray("Tippanzahl = 2 / Einsatz = 2,40 Euro");
+    QTest::newRow("a stake of its own")
+        << QByteArray("[Spiel]\r\nEinsatz=1,05\r\n") << QStringLiteral("2 Tipps - 2,10  €")
+        << QByteArray("Tippanzahl = 2 / Einsatz = 2,10 Euro");
+    QTest::newRow("a point in the file")
+        << QByteArray("[Spiel]\r\nEinsatz=0.5\r\n") << QStringLiteral("2 Tipps - 1,00  €")
+        << QByteArray("Tippanzahl = 2 / Einsatz = 1,00 Euro");
+    QTest::newRow("an absurd stake gives the default")
+        << QByteArray("[Spiel]\r\nEinsatz=250\r\n") << QStringLiteral("2 Tipps - 2,40  €")
+        << QByteArray("Tippanzahl = 2 / Einsatz = 2,40 Euro");
+  }
+
+  void theStakeFromTheSettingsPricesTheCounterAndTheFile() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, counter);
+    QFETCH(QByteArray, count_line);
+    if (!settings.isEmpty()) folder_->Write("Kelvorn.ini", settings.toStdString());
+    FakeMainContext main(*platform_);
+    QVERIFY(main.Load("Samstag"));
+    frmNormal w(main);
+    for (int tip = 0; tip < 2; ++tip) {
+      Click(w.cmdGenerieren);
+      Click(w.cmdEinfuegen);
+    }
+    QCOMPARE(w.fraTippliste->lblZaehler->text(), counter);
+    w.fraTippliste->txtDatei->setText(QStringLiteral("preis.txt"));
+    Click(w.fraTippliste->cmdSpeichern);
+    QVERIFY(ReadText("preis.txt").find(count_line.toStdString()) != std::string::npos);
+  }
+
   // The AppFolder may have any name a user folder has (C:\Users\Jürgen\…), and amounts follow the
   // separator of the user's regional settings.
   void aTipListIsSavedIntoAnAppFolderOfAnyNameWithTheUsersSeparator() {

@@ -123,6 +123,33 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     QVERIFY(platform_->events.empty());
   }
 
+  void theStakeFromTheSettingsPricesTheCounterAndTheFile_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QByteArray>("count_line");
+    QTest::newRow("no settings file") << QByteArray() << QString("6 Tipps - 7,20 €")
+                                      << QByteArray("Tippanzahl = 6 / Einsatz = 7,20 Euro");
+    QTest::newRow("a stake of its own")
+        << QByteArray("[Start]\r\nDatei=1\r\n[Spiel]\r\nEinsatz=2\r\nSuperzahl=4\r\n")
+        << QString("6 Tipps - 12,00 €") << QByteArray("Tippanzahl = 6 / Einsatz = 12,00 Euro");
+    QTest::newRow("no number gives the default")
+        << QByteArray("[Spiel]\r\nEinsatz=viel\r\n") << QString("6 Tipps - 7,20 €")
+        << QByteArray("Tippanzahl = 6 / Einsatz = 7,20 Euro");
+  }
+
+  void theStakeFromTheSettingsPricesTheCounterAndTheFile() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, counter);
+    QFETCH(QByteArray, count_line);
+    if (!settings.isEmpty()) folder_->Write("Kelvorn.ini", settings.toStdString());
+    frmHaupt& w = StartWithTips();
+    QCOMPARE(w.lblZaehler->text(), counter);
+    w.cmdSpeichern->click();
+    const auto lines = ReadLines(folder_->Path() / "Text" / "plovenna ergebnis 2008-05-17.txt");
+    QVERIFY(lines.has_value());
+    QCOMPARE((*lines)[2], count_line.toStdString());
+  }
+
   void openingAFileWithoutTipsOrNoneOrAnUnreadableOne() {
     frmHaupt& w = StartWithTips();
     picked_.clear();
