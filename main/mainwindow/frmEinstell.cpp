@@ -131,7 +131,7 @@ void frmEinstell::Load() {
   // What applies, so a hand-made value the programs ignore shows as the stake they use.
   txtEinsatz->setText(QString::fromStdString(
       FormatAmount(ReadStakeCents(file), "0.00", platform_.DecimalSeparator().toStdString())));
-  const std::optional<int> superzahl = ReadSuperzahl(file);
+  const std::optional<int> superzahl = ReadPlayerSuperzahl(file);
   cboSuperzahl->setCurrentIndex(superzahl ? *superzahl + 1 : 0);
 }
 
