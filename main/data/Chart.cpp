@@ -28,6 +28,8 @@ int HalfWidth(int bar_count) {
       return 29;
     case 26:
       return 7;
+    case 10:
+      return 21;
     default:
       return 3;
   }
@@ -84,6 +86,11 @@ ChartPicture DrawChart(std::span<const std::int32_t> values, std::int32_t averag
 
 const char* BonusMessage(const StatisticsTables& tables, Statistic statistic,
                          std::string_view draw_file, int end_index, int draw_count) {
+  if (statistic == Statistic::kSuperzahl) {
+    std::int64_t superzahl_draws = 0;
+    for (int d = 1; d <= 10; ++d) superzahl_draws += tables.superzahl[d];
+    return superzahl_draws == 0 ? kSuperzahlMessage : nullptr;
+  }
   if (statistic != Statistic::kBonus) return nullptr;
   if (draw_file == "Samstag" && end_index <= 35) return kBonusMessage;
   std::int64_t bonus_draws = 0;
@@ -127,6 +134,9 @@ std::string ReadOutText(Statistic statistic, int bar, std::int32_t value) {
       break;
     case 7:
       text = std::to_string(bar - 1) + " / " + std::to_string(7 - bar);
+      break;
+    case 10:
+      text = "Superzahl " + std::to_string(bar - 1);
       break;
     default:
       text = std::to_string(10 * bar + 11) + " bis " + std::to_string(10 * bar + 20);

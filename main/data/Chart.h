@@ -20,7 +20,7 @@ struct ChartGeometry {
   friend bool operator==(ChartGeometry, ChartGeometry) = default;
 };
 
-// For 49, 7 or 26 bars; any other count gets the narrow bars of the number charts.
+// For 49, 7, 26 or 10 bars; any other count gets the narrow bars of the number charts.
 ChartGeometry ComputeChartGeometry(int bar_count, int width);
 
 // A filled rectangle given by two corner points, both inside it: it covers the pixels left..right
@@ -38,6 +38,7 @@ inline constexpr Rgb kColourBlack{0, 0, 0};
 inline constexpr const char* kBonusMessage = "Zusatzzahlen gab es erst ab 17.06.1956!";
 inline constexpr const char* kNoBonusMessage =
     "Zusatzzahlen gab es nur vom 17.06.1956 bis zum 01.05.2013!";
+inline constexpr const char* kSuperzahlMessage = "Superzahlen gibt es erst ab 04.05.2013!";
 
 // Everything one drawing puts on the cleared picture and into the labels around it; lblZahl is
 // emptied by every drawing.
@@ -57,8 +58,8 @@ ChartPicture DrawChart(std::span<const std::int32_t> values, std::int32_t averag
 
 // A bonus chart shows a message instead of bars where the range holds no Zusatzzahl: the first 36
 // Saturday draws (indexes 0 to 35) had none yet, and the draws since 04.05.2013 have none any more,
-// so a range of those alone would show a flat row of zeros as if it meant something. Null when the
-// bars are drawn.
+// so a range of those alone would show a flat row of zeros as if it meant something. The Superzahl
+// chart likewise for a range in which no draw carries a Superzahl. Null when the bars are drawn.
 const char* BonusMessage(const StatisticsTables& tables, Statistic statistic,
                          std::string_view draw_file, int end_index, int draw_count);
 
@@ -71,7 +72,7 @@ ChartPicture DrawStatisticChart(const StatisticsTables& tables, Statistic statis
 // The bar (1..bar_count) whose centre is nearest to the pointer's x, also beside the bars.
 int BarAt(int x, int bar_count, int width);
 
-// "Zahl 07 = 112", "2 / 4 = 95", "101 bis 110 = 80".
+// "Zahl 07 = 112", "2 / 4 = 95", "101 bis 110 = 80", "Superzahl 6 = 71".
 std::string ReadOutText(Statistic statistic, int bar, std::int32_t value);
 
 // lblZahl for the pointer at x over the chart of the statistic, with the values of the tables.

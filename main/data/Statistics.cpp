@@ -1,5 +1,7 @@
 #include "main/data/Statistics.h"
 
+#include <optional>
+
 #include "common/Draw.h"
 #include "common/Fields.h"
 #include "common/HitRules.h"
@@ -48,6 +50,7 @@ StatisticsTables ComputeStatistics(std::span<const std::string> range_lines) {
     ++t.split[even + 1][2];
     ++t.split[external + 1][3];
     if (const int bucket = DigitSumBucket(sum); bucket != 0) ++t.digit_sum[bucket];
+    if (const std::optional<int> digit = ReadSuperzahl(line)) ++t.superzahl[*digit + 1];
   }
   for (int n = 1; n <= 49; ++n)
     t.number[n][StatisticsTables::kLag] = static_cast<std::int32_t>(count - 1 - last_held[n]);
@@ -64,13 +67,16 @@ StatisticsTables ComputeStatistics(std::span<const std::string> range_lines) {
   std::int32_t digit_total = 0;
   for (int b = 1; b <= 26; ++b) digit_total += t.digit_sum[b];
   t.digit_sum[StatisticsTables::kDigitSumAverage] = digit_total / 26;
+  std::int32_t superzahl_total = 0;
+  for (int d = 1; d <= 10; ++d) superzahl_total += t.superzahl[d];
+  t.superzahl[StatisticsTables::kSuperzahlAverage] = superzahl_total / 10;
   return t;
 }
 
 const std::array<const char*, kStatisticCount>& StatisticNames() {
   static constexpr std::array<const char*, kStatisticCount> kNames = {
       "Häufigkeit",      "Rückstand",     "Zusatzzahl", "Tief/Hoch",
-      "Gerade/Ungerade", "Extern/Intern", "Quersumme"};
+      "Gerade/Ungerade", "Extern/Intern", "Quersumme",  "Superzahl"};
   return kNames;
 }
 
@@ -86,6 +92,8 @@ int BarCount(Statistic statistic) {
       return 7;
     case Statistic::kDigitSum:
       return 26;
+    case Statistic::kSuperzahl:
+      return 10;
   }
   return 0;
 }
@@ -100,8 +108,10 @@ std::vector<std::int32_t> StatisticValues(const StatisticsTables& tables, Statis
       values.push_back(tables.number[i][index + 1]);
     } else if (index <= 5) {
       values.push_back(tables.split[i][index - 2]);
-    } else {
+    } else if (index == 6) {
       values.push_back(tables.digit_sum[i]);
+    } else {
+      values.push_back(tables.superzahl[i]);
     }
   }
   return values;
@@ -111,7 +121,8 @@ std::int32_t StatisticAverage(const StatisticsTables& tables, Statistic statisti
   const int index = static_cast<int>(statistic);
   if (index <= 2) return tables.number[StatisticsTables::kAverageRow][index + 1];
   if (index <= 5) return tables.split[StatisticsTables::kSplitAverageRow][index - 2];
-  return tables.digit_sum[StatisticsTables::kDigitSumAverage];
+  if (index == 6) return tables.digit_sum[StatisticsTables::kDigitSumAverage];
+  return tables.superzahl[StatisticsTables::kSuperzahlAverage];
 }
 
 }  // namespace zalvero

@@ -8,12 +8,13 @@
 
 namespace zalvero {
 
-// The three statistics tables of a range of draws, 1-based as the program has always indexed them
-// (index 0 unused), so that row 50, row 8 and entry 27 are the averages.
+// The statistics tables of a range of draws, 1-based as the program has always indexed them
+// (index 0 unused), so that row 50, row 8, entry 27 and entry 11 are the averages.
 struct StatisticsTables {
   static constexpr int kAverageRow = 50;
   static constexpr int kSplitAverageRow = 8;
   static constexpr int kDigitSumAverage = 27;
+  static constexpr int kSuperzahlAverage = 11;
   static constexpr int kFrequency = 1;
   static constexpr int kLag = 2;
   static constexpr int kBonus = 3;
@@ -24,6 +25,8 @@ struct StatisticsTables {
   std::array<std::array<std::int32_t, 4>, 9> split{};
   // DigitSumStats[b]: draws whose sum lies in 10b+11 .. 10b+20; 27 = average.
   std::array<std::int32_t, 28> digit_sum{};
+  // SuperzahlStats[d + 1]: draws whose Superzahl is the digit d; 11 = average.
+  std::array<std::int32_t, 12> superzahl{};
 
   friend bool operator==(const StatisticsTables&, const StatisticsTables&) = default;
 };
@@ -33,7 +36,7 @@ struct StatisticsTables {
 // no class, though it still adds to the sum. An empty range gives all zeros.
 StatisticsTables ComputeStatistics(std::span<const std::string> range_lines);
 
-// The seven statistics of the chart and the exports, by their position in the list.
+// The eight statistics of the chart and the exports, by their position in the list.
 enum class Statistic {
   kFrequency = 0,  // "Häufigkeit"
   kLag = 1,        // "Rückstand"
@@ -42,16 +45,17 @@ enum class Statistic {
   kEvenOdd = 4,    // "Gerade/Ungerade"
   kExternal = 5,   // "Extern/Intern"
   kDigitSum = 6,   // "Quersumme"
+  kSuperzahl = 7,  // "Superzahl"
 };
-inline constexpr int kStatisticCount = 7;
+inline constexpr int kStatisticCount = 8;
 
 // The item and menu texts, in list order.
 const std::array<const char*, kStatisticCount>& StatisticNames();
 
-// 49, 7 or 26.
+// 49, 7, 26 or 10.
 int BarCount(Statistic statistic);
 
-// The values drawn as bars (49, 7 or 26 of them) and the average cell of their column.
+// The values drawn as bars (49, 7, 26 or 10 of them) and the average cell of their column.
 std::vector<std::int32_t> StatisticValues(const StatisticsTables& tables, Statistic statistic);
 std::int32_t StatisticAverage(const StatisticsTables& tables, Statistic statistic);
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kStatisticHeaders[kStatisticCount] = {
     "Häufigkeit;Wert",      "Rückstand;Wert",     "Zusatzzahl;Wert", "Tief;Hoch;Wert",
-    "Gerade;Ungerade;Wert", "Extern;Intern;Wert", "Quersumme;Wert"};
+    "Gerade;Ungerade;Wert", "Extern;Intern;Wert", "Quersumme;Wert",  "Superzahl;Wert"};
 
 constexpr const char* kDrawsHeader =
     "Datum;Zahl1;Zahl2;Zahl3;Zahl4;Zahl5;Zahl6;ZZahl;Tief;Hoch;Gerade;Ungerade;Extern;Intern;"
@@ -29,6 +29,8 @@ std::string RowLabel(Statistic statistic, int row) {
       return std::to_string(row - 1) + ";" + std::to_string(7 - row);
     case Statistic::kDigitSum:
       return std::to_string(10 * row + 11) + "-" + std::to_string(10 * row + 20);
+    case Statistic::kSuperzahl:
+      return std::to_string(row - 1);
   }
   return {};
 }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kStatisticSuffixes[kStatisticCount] = {
     "-haeufigkeit",    "-rueckstand",   "-zusatzzahl", "-tiefhoch",
-    "-geradeungerade", "-externintern", "-quersumme"};
+    "-geradeungerade", "-externintern", "-quersumme",  "-superzahl"};
 
 const char* Extension(ExportKind kind) { return kind == ExportKind::kHtml ? ".htm" : ".csv"; }
 

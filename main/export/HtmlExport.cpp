@@ -43,6 +43,8 @@ constexpr StatisticText kTexts[kStatisticCount] = {
     {"Quersumme",
      "Wie oft wurde welche Quersumme (Summe der 6 Zahlen) im angegebenen Zeitraum gezogen!", 100,
      false},
+    {"Superzahl", "Wie oft wurden die Ziffern im angegebenen Zeitraum als Superzahl gezogen!", 95,
+     true},
 };
 
 constexpr const char* kGreyStub = "<font color=#808080>lllll</font>";
@@ -80,6 +82,9 @@ std::string RowLabel(Statistic statistic, int row) {
       break;
     case Statistic::kDigitSum:
       std::snprintf(label, sizeof label, "%03d-%03d", 10 * row + 11, 10 * row + 20);
+      break;
+    case Statistic::kSuperzahl:
+      std::snprintf(label, sizeof label, "%d", row - 1);
       break;
   }
   return label;

@@ -163,6 +163,55 @@ TEST(ChartTest, BonusMessageForRangesWithoutAZusatzzahl) {
   }
 }
 
+TEST(ChartTest, SuperzahlMessageForRangesWithoutASuperzahl) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> range;
+    const char* file;
+    int end_index;
+    const char* message;
+  };
+  const std::string with_bonus = "27.04.2013  01 02 03 04 05 06 / 07";
+  const std::string superzahl = "04.05.2013  11 12 13 14 15 16 / S6";
+  const std::string zeros = "08.05.2013  21 22 23 24 25 26 / 00";
+  const Case cases[] = {
+      {"Zusatzzahlen and a user's 00 only",
+       {with_bonus, zeros},
+       "Mittwoch",
+       200,
+       kSuperzahlMessage},
+      {"no draws at all", {}, "Mittwoch", 200, kSuperzahlMessage},
+      {"one Superzahl in the range", {with_bonus, superzahl, zeros}, "Mittwoch", 200, ""},
+      {"not the bonus message of the early Saturdays", {superzahl}, "Samstag", 35, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StatisticsTables tables = ComputeStatistics(c.range);
+    const int count = static_cast<int>(c.range.size());
+    const ChartPicture picture =
+        DrawStatisticChart(tables, Statistic::kSuperzahl, c.file, c.end_index, count, 497, 100);
+    EXPECT_EQ(picture.message, c.message);
+    EXPECT_EQ(picture.rectangles.size(), *c.message != '\0' ? 0u : 20u);
+    EXPECT_EQ(picture.high, *c.message != '\0' ? "Hoch = 0" : "Hoch = 1");
+    EXPECT_EQ(picture.draws, "Ziehungen = " + std::to_string(count));
+  }
+}
+
+TEST(ChartTest, SuperzahlBarsStandLikeTheOthers) {
+  // Width 497: pitch 494 / 11 = 44.9 → 45, bars at 46, 91, …, 451, 21 pixels to either side.
+  EXPECT_EQ(ComputeChartGeometry(10, 497), (ChartGeometry{45, 46, 21}));
+  const std::vector<std::int32_t> values = {72, 72, 67, 73, 53, 68, 68, 87, 64, 66};
+  const ChartPicture picture = DrawChart(values, 69, 497, 100, 690);
+  ASSERT_EQ(picture.rectangles.size(), 20u);
+  EXPECT_EQ(picture.rectangles[0], (FilledRect{25, 43, 67, 97, kColourBlack}));  // 19·96/34 = 53.6
+  EXPECT_EQ(picture.rectangles[1].colour, kColourGreen);
+  EXPECT_EQ(picture.rectangles[8], (FilledRect{205, 97, 247, 97, kColourBlack}));  // lowest
+  EXPECT_EQ(picture.rectangles[9].colour, kColourRed);
+  EXPECT_EQ(picture.rectangles[14], (FilledRect{340, 1, 382, 97, kColourBlack}));  // highest
+  EXPECT_EQ(picture.rectangles[11].colour, kColourRed);                            // 68 is below 69
+  EXPECT_EQ(picture.average, "Durchschnitt = 69");
+}
+
 TEST(ChartTest, ReadOutNamesTheNearestBar) {
   struct Case {
     const char* name;
@@ -182,6 +231,9 @@ TEST(ChartTest, ReadOutNamesTheNearestBar) {
       {"split far right", 7, 496, 7},
       {"split between 2 and 3", 7, 94, 2},
       {"sum right edge", 26, 496, 26},
+      {"Superzahl left edge", 10, 0, 1},
+      {"between the digits 6 and 7, nearer 7", 10, 340, 8},
+      {"Superzahl right edge", 10, 496, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,11 +245,16 @@ TEST(ChartTest, ReadOutTexts) {
   EXPECT_EQ(ReadOutText(Statistic::kLag, 7, 112), "Zahl 07 = 112");
   EXPECT_EQ(ReadOutText(Statistic::kLowHigh, 3, 95), "2 / 4 = 95");
   EXPECT_EQ(ReadOutText(Statistic::kDigitSum, 9, 80), "101 bis 110 = 80");
+  EXPECT_EQ(ReadOutText(Statistic::kSuperzahl, 7, 71), "Superzahl 6 = 71");
+  EXPECT_EQ(ReadOutText(Statistic::kSuperzahl, 1, 0), "Superzahl 0 = 0");
 
   const std::vector<std::string> range = {WriteDrawLine(Draw{"06.01.2024", {1, 2, 3, 4, 5, 6}, 7})};
   const StatisticsTables tables = ComputeStatistics(range);
   EXPECT_EQ(ReadOut(tables, Statistic::kFrequency, 0, 497), "Zahl 01 = 1");
   EXPECT_EQ(ReadOut(tables, Statistic::kEvenOdd, 496, 497), "6 / 0 = 0");
+  const std::vector<std::string> superzahl = {"04.05.2013  11 12 13 14 15 16 / S9"};
+  EXPECT_EQ(ReadOut(ComputeStatistics(superzahl), Statistic::kSuperzahl, 496, 497),
+            "Superzahl 9 = 1");
 }
 
 }  // namespace

@@ -171,9 +171,65 @@ TEST(StatisticsTest, ValuesAndAverageOfEachStatistic) {
   averages.number[T::kAverageRow] = {0, 11, 12, 13};
   averages.split[T::kSplitAverageRow] = {0, 21, 22, 23};
   averages.digit_sum[T::kDigitSumAverage] = 31;
-  const int expected[] = {11, 12, 13, 21, 22, 23, 31};
+  averages.superzahl[T::kSuperzahlAverage] = 41;
+  const int expected[] = {11, 12, 13, 21, 22, 23, 31, 41};
   for (int s = 0; s < kStatisticCount; ++s)
     EXPECT_EQ(StatisticAverage(averages, static_cast<Statistic>(s)), expected[s]) << s;
+}
+
+// Only an "S" and a digit from 04.05.2013 on names a Superzahl; a Zusatzzahl, a user's "00", an "S"
+// before that date or a damaged field count for no digit.
+TEST(StatisticsTest, SuperzahlCountsEachDigitOfTheRange) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> range;
+    std::array<std::int32_t, 10> counts;
+    std::int32_t average;
+  };
+  const std::string s6 = "04.05.2013  11 12 13 14 15 16 / S6";
+  const std::string s0 = "08.05.2013  01 02 03 04 05 06 / S0";
+  const std::string s9 = "11.05.2013  21 22 23 24 25 26 / S9";
+  const std::string zeros = "15.05.2013  31 32 33 34 35 36 / 00";
+  const std::string bonus = "27.04.2013  01 02 03 04 05 06 / 07";
+  const std::string too_early = "27.04.2013  01 02 03 04 05 06 / S5";
+  const std::string damaged = "18.05.2013  01 02 03 04 05 06 / SX";
+  const Case cases[] = {
+      {"no draws", {}, {}, 0},
+      {"Zusatzzahl, 00, early and damaged S", {bonus, zeros, too_early, damaged}, {}, 0},
+      {"one S6 among the others", {bonus, s6, zeros}, {0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, 0},
+      {"ten draws average one",
+       {s6, s6, s6, s0, s0, s9, s9, s9, s9, s6, zeros},
+       {2, 0, 0, 0, 0, 0, 4, 0, 0, 4},
+       1},
+      {"nineteen draws truncate to one",
+       {s6, s6, s6, s6, s6, s6, s6, s6, s6, s6, s0, s0, s0, s0, s0, s9, s9, s9, s9},
+       {5, 0, 0, 0, 0, 0, 10, 0, 0, 4},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const T t = ComputeStatistics(c.range);
+    const std::vector<std::int32_t> values = StatisticValues(t, Statistic::kSuperzahl);
+    EXPECT_EQ(values, std::vector<std::int32_t>(c.counts.begin(), c.counts.end()));
+    EXPECT_EQ(StatisticAverage(t, Statistic::kSuperzahl), c.average);
+  }
+  // The other tables do not see the mark.
+  const std::vector<std::string> with_mark = {s6};
+  std::vector<std::string> without_mark = {s6};
+  without_mark[0].replace(32, 2, "00");
+  T expected = ComputeStatistics(without_mark);
+  expected.superzahl[7] = 1;
+  EXPECT_EQ(ComputeStatistics(with_mark), expected);
+}
+
+TEST(StatisticsTest, SuperzahlOverTheSaturdayHistory) {
+  auto lines = ReadDrawFile(std::string(ZALVERO_SHIPPED_DATA) + "/Samstag.txt");
+  ASSERT_TRUE(lines);
+  const T t = ComputeStatistics(*lines);
+  // Counted with grep over the file.
+  const std::vector<std::int32_t> expected = {72, 72, 67, 73, 53, 68, 68, 87, 64, 66};
+  EXPECT_EQ(StatisticValues(t, Statistic::kSuperzahl), expected);
+  EXPECT_EQ(StatisticAverage(t, Statistic::kSuperzahl), 69);
 }
 
 }  // namespace

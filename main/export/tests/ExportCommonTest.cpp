@@ -19,6 +19,8 @@ TEST(ExportCommonTest, StatisticNamesArePrefixAndSuffix) {
       {"Mittwoch", Statistic::kEvenOdd, ExportKind::kHtml, "mi-geradeungerade.htm"},
       {"Samstag", Statistic::kExternal, ExportKind::kCsv, "sa-externintern.csv"},
       {"Mittwoch", Statistic::kDigitSum, ExportKind::kHtml, "mi-quersumme.htm"},
+      {"Samstag", Statistic::kSuperzahl, ExportKind::kHtml, "sa-superzahl.htm"},
+      {"Mittwoch", Statistic::kSuperzahl, ExportKind::kCsv, "mi-superzahl.csv"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(StatisticFileName(c.draw_file, c.statistic, c.kind), c.name);

@@ -92,7 +92,8 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
     MainContext& main = Main(0, 30, 39, 1);
     frmHtmlSave window(main);
     QCOMPARE(window.windowTitle(), QString("Html speichern - Samstagslotto"));
-    QCOMPARE(window.cboStatistik->count(), 7);
+    QCOMPARE(window.cboStatistik->count(), 8);
+    QCOMPARE(window.cboStatistik->itemText(7), QString("Superzahl"));
     QCOMPARE(window.cboStatistik->currentText(), QString("Rückstand"));
     QCOMPARE(window.txtDateiStat->text(), QString("sa-rueckstand.htm"));
     QCOMPARE(window.lblJahr1->text(), QString("24.07.2004"));
@@ -256,6 +257,42 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
     const std::vector<RecordingPlatform::Event> expected =
         refused ? std::vector{box, box} : std::vector<RecordingPlatform::Event>{};
     QVERIFY(platform_->events == expected);
+  }
+
+  void superzahlExportsWithoutASuperzahlAreRefused_data() {
+    QTest::addColumn<QString>("wednesday");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("refused");
+    const QString draws =
+        "24.04.2013  01 02 03 04 05 06 / 07\r\n08.05.2013  07 08 09 10 11 12 / 00\r\n"
+        "15.05.2013  13 14 15 16 17 18 / S4";
+    QTest::newRow("Zusatzzahl and a user's 00") << draws << 0 << true;
+    QTest::newRow("reaching a Superzahl") << draws << 1 << false;
+  }
+
+  void superzahlExportsWithoutASuperzahlAreRefused() {
+    QFETCH(QString, wednesday);
+    QFETCH(int, start);
+    QFETCH(bool, refused);
+    folder_->Write("Mittwoch.txt", wednesday.toStdString());
+    MainContext& main = Main(1, start, refused ? 1 : 2, 7);
+    frmHtmlSave html(main);
+    frmCsvSave csv(main);
+    QCOMPARE(html.txtDateiStat->text(), QString("mi-superzahl.htm"));
+    html.cmdSpeichernStat->click();
+    csv.cmdSpeichernStat->click();
+    QCOMPARE(std::filesystem::exists(Html("mi-superzahl.htm")), !refused);
+    QCOMPARE(std::filesystem::exists(Export("mi-superzahl.csv")), !refused);
+    const RecordingPlatform::Event box{Kind::kInformation,
+                                       "Superzahlen gibt es erst ab 04.05.2013!",
+                                       "Speichern nicht möglich..."};
+    const std::vector<RecordingPlatform::Event> expected =
+        refused ? std::vector{box, box} : std::vector<RecordingPlatform::Event>{};
+    QVERIFY(platform_->events == expected);
+    if (!refused)
+      QCOMPARE(TempFolder::Read(Export("mi-superzahl.csv")),
+               std::string("Superzahl;Wert\r\n0;0\r\n1;0\r\n2;0\r\n3;0\r\n4;1\r\n5;0\r\n"
+                           "6;0\r\n7;0\r\n8;0\r\n9;0\r\n"));
   }
 
   void aDrawsPageWithoutTemplatesAndTheTemplateButtons() {

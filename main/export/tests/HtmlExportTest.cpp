@@ -224,10 +224,28 @@ TEST_F(HtmlExportHistoryTest, TheFrequencyPageOfAllDraws) {
   EXPECT_EQ(page[6 + 6], Row("07", kGreen, kGrey + Bar(60), 455));
 }
 
+TEST_F(HtmlExportHistoryTest, TheSuperzahlPageOfAllDraws) {
+  const StatisticsTables tables = ComputeStatistics(lines_);
+  const auto page = StatisticPage(tables, Statistic::kSuperzahl, "Samstag",
+                                  PageRange{3693, "09.10.1955", "18.07.2026"}, {});
+  ASSERT_EQ(page.size(), 1u + 5 + 10 + 5);
+  EXPECT_EQ(page[1], "<h1>Samstag &raquo; Superzahl</h1>");
+  EXPECT_EQ(page[2],
+            "<p>Wie oft wurden die Ziffern im angegebenen Zeitraum als Superzahl gezogen!</p>");
+  // 4 is the rarest digit (53), 7 the most frequent (87), the average 690 / 10 = 69; 0 came 72
+  // times: 95 · 19 / 34 = 53.1, so 53 + 1 letters; 5 came 68 times, below the average.
+  EXPECT_EQ(page[6 + 0], Row("0", kGreen, kGrey + Bar(54), 72));
+  EXPECT_EQ(page[6 + 4], Row("4", kRed, kGrey + Bar(1), 53));
+  EXPECT_EQ(page[6 + 5], Row("5", kRed, kGrey + Bar(43), 68));
+  EXPECT_EQ(page[6 + 7], Row("7", kGreen, kGrey + Bar(96), 87));
+  EXPECT_EQ(page[6 + 9], Row("9", kRed, kGrey + Bar(37), 66));
+  EXPECT_EQ(page.back().substr(0, 19), "<p><b>Hinweis:</b> ");
+}
+
 TEST_F(HtmlExportHistoryTest, EveryPageOfAllDrawsHasItsSize) {
   const StatisticsTables tables = ComputeStatistics(lines_);
   const PageRange range{3693, "09.10.1955", "18.07.2026"};
-  const std::size_t sizes[kStatisticCount] = {8904, 5639, 8067, 1264, 1290, 1461, 3421};
+  const std::size_t sizes[kStatisticCount] = {8904, 5639, 8067, 1264, 1290, 1461, 3421, 2080};
   for (int s = 0; s < kStatisticCount; ++s)
     EXPECT_EQ(
         ExportBytes(StatisticPage(tables, static_cast<Statistic>(s), "Samstag", range, {})).size(),

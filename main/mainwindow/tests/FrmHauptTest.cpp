@@ -162,21 +162,25 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     QVERIFY(w.mnuDatSamstag->isChecked() && !w.mnuDatMittwoch->isChecked());
   }
 
-  void iconFourCyclesThroughTheSevenStatistics() {
+  void iconFourCyclesThroughTheEightStatistics() {
     frmHaupt& w = Start();
     QVERIFY(w.StartUp());
     QStringList seen;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
       QTest::mouseClick(w.imgIconbar->Icon(4), Qt::LeftButton);
       seen << w.cboStatistik->currentText();
       QVERIFY(
           w.mnuStatistik[static_cast<std::size_t>(w.cboStatistik->currentIndex())]->isChecked());
     }
     QCOMPARE(seen, QStringList({"Rückstand", "Zusatzzahl", "Tief/Hoch", "Gerade/Ungerade",
-                                "Extern/Intern", "Quersumme", "Häufigkeit"}));
+                                "Extern/Intern", "Quersumme", "Superzahl", "Häufigkeit"}));
     w.mnuStatistik[6]->trigger();
     QCOMPARE(w.cboStatistik->currentText(), QString("Quersumme"));
     QVERIFY(w.mnuStatistik[6]->isChecked() && !w.mnuStatistik[0]->isChecked());
+    w.mnuStatistik[7]->trigger();
+    QCOMPARE(w.mnuStatistik[7]->objectName(), QString("mnuStatistik_7"));
+    QCOMPARE(w.cboStatistik->currentText(), QString("Superzahl"));
+    QVERIFY(w.mnuStatistik[7]->isChecked() && !w.mnuStatistik[6]->isChecked());
   }
 
   void pointingShowsTheIconTextsAndTheEditionElsewhere() {
@@ -237,7 +241,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
                         "Samstag, Mittwoch, -, Beenden",
                         "Ziehung: Eingeben, Bearbeiten, -, Downloaden",
                         "Statistik: Häufigkeit, Rückstand, Zusatzzahl, Tief/Hoch, "
-                        "Gerade/Ungerade, Extern/Intern, Quersumme",
+                        "Gerade/Ungerade, Extern/Intern, Quersumme, Superzahl",
                         "Tipp: Normal, Minimal, System, -, Prüfen, Prüfen Total, -, Favoriten",
                         "Info: Einstellungen, -, Information, Über",
                         "Zusatztools: Grastolin, Sendravik, Morquell, Wistrabel, Ferunda, Plovenna",
