@@ -32,6 +32,11 @@ std::optional<int> ReadSuperzahl(std::string_view line) {
   return line[kMark + 1] - '0';
 }
 
+std::optional<int> ParseSuperzahl(std::string_view text) {
+  if (text.size() != 1 || text[0] < '0' || text[0] > '9') return std::nullopt;
+  return text[0] - '0';
+}
+
 Draw ReadDrawLine(std::string_view line) {
   Draw draw;
   draw.date = std::string(line.substr(0, 10));

@@ -60,6 +60,10 @@ Draw ReadDrawLine(std::string_view line);
 // before kFirstSuperzahlDraw.
 std::optional<int> ReadSuperzahl(std::string_view line);
 
+// A Superzahl as a user gives it, typed into the draw entry or written in the settings: exactly one
+// digit 0-9. Anything else, the empty text too (it would otherwise read as 0), is none.
+std::optional<int> ParseSuperzahl(std::string_view text);
+
 // The taken lines of a draw file, whole and in file order; nothing when the file cannot be read.
 std::optional<std::vector<std::string>> ReadDrawFile(const std::filesystem::path& path);
 

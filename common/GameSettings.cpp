@@ -1,5 +1,6 @@
 #include "common/GameSettings.h"
 
+#include "common/Draw.h"
 #include "common/SettingsFile.h"
 #include "common/TextFile.h"
 
@@ -33,11 +34,6 @@ std::optional<std::int64_t> ParseStakeCents(std::string_view text) {
   // A row is never free.
   if (cents <= 0 || cents > kMaxStakeCents) return std::nullopt;
   return cents;
-}
-
-std::optional<int> ParseSuperzahl(std::string_view text) {
-  if (text.size() != 1 || !IsDigit(text[0])) return std::nullopt;
-  return text[0] - '0';
 }
 
 std::int64_t StakeCentsFrom(std::string_view settings) {

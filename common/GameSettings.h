@@ -22,8 +22,6 @@ inline constexpr std::int64_t kMaxStakeCents = 10000;
 // "1,20", "1.2" or "2" as whole cents: digits, then optionally a comma or point with one or two
 // digits. Nothing for anything else, for a stake of nothing and for one above kMaxStakeCents.
 std::optional<std::int64_t> ParseStakeCents(std::string_view text);
-// Exactly one digit 0-9; anything else, the empty value too, means not known.
-std::optional<int> ParseSuperzahl(std::string_view text);
 
 // On the settings file's content, so the rules are tested without files.
 std::int64_t StakeCentsFrom(std::string_view settings);

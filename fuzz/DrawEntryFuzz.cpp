@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // As the entry window does: from 04.05.2013 field 7 is the Superzahl.
   const bool superzahl_rules = HasSuperzahlRules(*date);
-  const std::optional<int> superzahl = ReadSuperzahlField(field_7);
+  const std::optional<int> superzahl = ParseSuperzahl(field_7);
   const EntryCheck check =
       superzahl_rules ? CheckSuperzahlEntry(numbers, superzahl) : CheckEntry(fields);
   if (check.problem != EntryProblem::kNone) {

@@ -56,11 +56,6 @@ Draw MakeEntryDraw(std::string_view date, const std::array<std::int64_t, 7>& fie
   return draw;
 }
 
-std::optional<int> ReadSuperzahlField(std::string_view text) {
-  if (text.size() != 1 || text[0] < '0' || text[0] > '9') return std::nullopt;
-  return text[0] - '0';
-}
-
 EntryCheck CheckSuperzahlEntry(const std::array<std::int64_t, 6>& numbers,
                                std::optional<int> superzahl) {
   for (std::size_t k = 0; k < numbers.size(); ++k)

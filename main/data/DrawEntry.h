@@ -31,10 +31,8 @@ EntryCheck CheckEntry(const std::array<std::int64_t, 7>& fields);
 // The draw of checked fields: the six numbers ascending, the bonus number as typed.
 Draw MakeEntryDraw(std::string_view date, const std::array<std::int64_t, 7>& fields);
 
-// From kFirstSuperzahlDraw on (HasSuperzahlRules) field 7 takes the Superzahl instead: exactly one
-// digit 0-9 as typed. An empty field, two digits ("07" too) or anything else give nothing, since
-// an empty field would otherwise read as the Superzahl 0.
-std::optional<int> ReadSuperzahlField(std::string_view text);
+// From kFirstSuperzahlDraw on (HasSuperzahlRules) field 7 takes the Superzahl instead, read by
+// ParseSuperzahl: two digits ("07" too) or an empty field give none.
 
 // CheckEntry for a draw under the Superzahl rules. Field 7 holds the Superzahl, which is drawn from
 // 0-9 apart from the six numbers and so is never a double. Fields out of range come first in field

@@ -126,7 +126,7 @@ std::optional<Draw> frmZhgEin::CheckedDraw() {
   std::array<std::int64_t, 6> numbers{};
   std::copy_n(fields.begin(), numbers.size(), numbers.begin());
   const std::optional<int> superzahl =
-      superzahl_ ? ReadSuperzahlField(txtZahl[6]->text().toStdString()) : std::nullopt;
+      superzahl_ ? ParseSuperzahl(txtZahl[6]->text().toStdString()) : std::nullopt;
   const EntryCheck check =
       superzahl_ ? CheckSuperzahlEntry(numbers, superzahl) : CheckEntry(fields);
   if (check.problem == EntryProblem::kNone)

@@ -70,7 +70,7 @@ TEST(DrawEntryTest, FieldSevenTakesTheSuperzahlAsOneDigit) {
       {"S", std::nullopt},
       {"x", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadSuperzahlField(c.text), c.superzahl) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(ParseSuperzahl(c.text), c.superzahl) << c.text;
 }
 
 TEST(DrawEntryTest, TheSuperzahlIsCheckedApartFromTheSixNumbers) {
