@@ -57,6 +57,13 @@ QLineEdit* MakeFileNameBox(QWidget* parent, const QString& name) {
   return box;
 }
 
+QLabel* MakeCounterLabel(QWidget* parent, const QString& text) {
+  QLabel* label = MakeLabel(parent, QStringLiteral("lblZaehler"), text, Qt::AlignCenter);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setMinimumHeight(label->fontMetrics().height() + 8);
+  return label;
+}
+
 QFrame* MakeBorderBox(QWidget* parent, const QString& name, const QColor& colour) {
   auto* box = new QFrame(parent);
   box->setObjectName(name);

@@ -37,6 +37,8 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
 
 // The box a file name is typed into before "Speichern"; starts empty.
 QLineEdit* MakeFileNameBox(QWidget* parent, const QString& name);
+// lblZaehler of every tip list: sunken, centred, a little taller than its text.
+QLabel* MakeCounterLabel(QWidget* parent, const QString& text);
 
 // A box with a thin border in `colour`, around whatever the caller lays into it; the border is
 // drawn for the box alone, so the controls inside keep their own look.

@@ -75,9 +75,7 @@ TipListFrame::TipListFrame(MainContext& main, RemoveButton remove, const QString
       main_(main),
       cents_per_tip_(ReadStakeCents(main.AppFolderFile(QString::fromLatin1(kSettingsFileName)))) {
   setObjectName(QStringLiteral("fraTippliste"));
-  lblZaehler = MakeLabel(this, QStringLiteral("lblZaehler"), QString(), Qt::AlignCenter);
-  lblZaehler->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  lblZaehler->setMinimumHeight(lblZaehler->fontMetrics().height() + 8);
+  lblZaehler = MakeCounterLabel(this, QString());
 
   lstTippliste = new QListWidget(this);
   lstTippliste->setObjectName(QStringLiteral("lstTippliste"));
@@ -158,8 +156,8 @@ void TipListFrame::RemoveTip() {
 
 void TipListFrame::ClearTipList() {
   lstTippliste->clear();
-  lblZaehler->setText(QStringLiteral("0 Tipps - 0") + main_.GetPlatform().DecimalSeparator() +
-                      QStringLiteral("00 €"));
+  lblZaehler->setText(QString::fromStdString(CounterText(
+      0, cents_per_tip_, "0.00", main_.GetPlatform().DecimalSeparator().toStdString())));
   EnableListButtons(false);
   cmdAnzeigen->setEnabled(false);
 }

@@ -103,16 +103,10 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QGroupBox("Tippanalyse", parent)
 }
 
 QLabel* MakeTipCounter(QWidget* parent, const Platform& platform) {
-  auto* label = new QLabel(
-      // No tips cost nothing at any stake.
-      QString::fromStdString(
-          CounterText(0, kDefaultStakeCents, "0.00", platform.DecimalSeparator().toStdString())),
-      parent);
-  label->setObjectName("lblZaehler");
-  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  label->setAlignment(Qt::AlignCenter);
-  label->setMinimumHeight(QFontMetrics(label->font()).height() + 8);
-  return label;
+  // No tips cost nothing at any stake.
+  return MakeCounterLabel(
+      parent, QString::fromStdString(CounterText(0, kDefaultStakeCents, "0.00",
+                                                 platform.DecimalSeparator().toStdString())));
 }
 
 QListView* MakeTipList(QWidget* parent, int rows) {
