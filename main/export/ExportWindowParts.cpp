@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +96,16 @@ QComboBox* MakeDateList(QWidget* parent, const QString& name, MainContext& main)
   list->setModel(new LinesModel(main.DrawLines(), LinesModel::kDate, list));
   list->setCurrentIndex(-1);
   return list;
+}
+
+QHBoxLayout* DateRangeRow(QWidget* parent, QComboBox* cboDatum1, QComboBox* cboDatum2) {
+  auto* dates = new QHBoxLayout;
+  dates->addWidget(MakeLabel(parent, QString(), QStringLiteral("von:")));
+  dates->addWidget(cboDatum1, 1);
+  dates->addSpacing(8);
+  dates->addWidget(MakeLabel(parent, QString(), QStringLiteral("bis:")));
+  dates->addWidget(cboDatum2, 1);
+  return dates;
 }
 
 void KeepRangeInOrder(QComboBox* cboDatum1, QComboBox* cboDatum2, QWidget* context,

@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -49,6 +50,9 @@ QComboBox* MakeStatisticList(QWidget* parent);
 
 // A date list over the main window's draws, with nothing selected yet.
 QComboBox* MakeDateList(QWidget* parent, const QString& name, MainContext& main);
+
+// "von:" and "bis:" before the window's own date lists, side by side.
+QHBoxLayout* DateRangeRow(QWidget* parent, QComboBox* cboDatum1, QComboBox* cboDatum2);
 
 // The range rules of a window's own date lists: an end before the start exchanges the two
 // selections; `changed` runs after every selection, by the user or by code.

@@ -96,12 +96,7 @@ void frmCsvSave::BuildDrawsFrame() {
       MakeExportButton(fraZiehung, QStringLiteral("cmdSpeichernZhg"), QStringLiteral("Speichern"));
 
   auto* grid = new QGridLayout(fraZiehung);
-  auto* dates = new QHBoxLayout;
-  dates->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("von:")));
-  dates->addWidget(cboDatum1, 1);
-  dates->addSpacing(8);
-  dates->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("bis:")));
-  dates->addWidget(cboDatum2, 1);
+  QHBoxLayout* dates = DateRangeRow(fraZiehung, cboDatum1, cboDatum2);
   grid->addLayout(dates, 0, 0, 1, 2);
   grid->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("Dateiname:")), 1, 0);
   grid->addWidget(txtDateiZhg, 1, 1);

@@ -115,12 +115,7 @@ void frmHtmlSave::BuildDrawsFrame() {
       MakeExportButton(fraZiehung, QStringLiteral("cmdFooterZhg"), QStringLiteral("HTML Footer"));
 
   auto* controls = new QGridLayout;
-  auto* dates = new QHBoxLayout;
-  dates->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("von:")));
-  dates->addWidget(cboDatum1, 1);
-  dates->addSpacing(8);
-  dates->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("bis:")));
-  dates->addWidget(cboDatum2, 1);
+  QHBoxLayout* dates = DateRangeRow(fraZiehung, cboDatum1, cboDatum2);
   controls->addLayout(dates, 0, 0, 1, 3);
   controls->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("Dateiname:")), 1, 0);
   controls->addWidget(txtDateiZhg, 1, 1, 1, 2);
