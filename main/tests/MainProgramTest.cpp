@@ -14,30 +14,15 @@
 #include "main/checks/CheckWindows.h"
 #include "main/checks/frmPruefTotal.h"
 #include "main/checks/frmPruefen.h"
+#include "main/context/testing/DrawFixtures.h"
 #include "main/export/ExportWindows.h"
 #include "main/mainwindow/DrawWindows.h"
 #include "main/mainwindow/frmHaupt.h"
 #include "main/tips/TipWindows.h"
 
 namespace zalvero {
-namespace {
 
 using namespace zalvero::testing;
-
-// 40 Saturday draws a week apart from 27.12.2003.
-std::string SaturdayFile() {
-  std::string file;
-  for (int k = 0; k < 40; ++k) {
-    Draw draw;
-    draw.date = FormatDotted(AddDays(Date{27, 12, 2003}, 7 * k));
-    for (int i = 0; i < 6; ++i) draw.numbers[static_cast<std::size_t>(i)] = k % 40 + 1 + i;
-    draw.bonus = 49;
-    file += WriteDrawLine(draw) + "\r\n";
-  }
-  return file;
-}
-
-}  // namespace
 
 class MainProgramTest : public QObject, protected AppFolderFixture {
   Q_OBJECT
@@ -50,7 +35,7 @@ class MainProgramTest : public QObject, protected AppFolderFixture {
 
   void init() {
     MakeAppFolder();
-    folder_->Write("Samstag.txt", SaturdayFile());
+    folder_->Write("Samstag.txt", FortySaturdays());
     folder_->Write("Mittwoch.txt", "07.01.2004  07 08 09 10 11 12 / 13");
     tables_ = std::make_unique<ProgramTables>();
     main_ = std::make_unique<frmHaupt>(*platform_, *tables_);

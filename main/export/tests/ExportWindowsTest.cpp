@@ -16,6 +16,7 @@
 #include "common/widgets/Application.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
+#include "main/context/testing/DrawFixtures.h"
 #include "main/context/testing/FakeMainContext.h"
 #include "main/export/ExportWindows.h"
 #include "main/export/frmCsvSave.h"
@@ -28,20 +29,6 @@ using namespace zalvero::testing;
 
 using Kind = RecordingPlatform::Kind;
 using testing::TempFolder;
-
-// 40 Saturday draws a week apart from 27.12.2003; as in the real file the first 36 have no bonus
-// number.
-std::string SaturdayFile() {
-  std::string file;
-  for (int k = 0; k < 40; ++k) {
-    Draw draw;
-    draw.date = FormatDotted(AddDays(Date{27, 12, 2003}, 7 * k));
-    for (int i = 0; i < 6; ++i) draw.numbers[static_cast<std::size_t>(i)] = k % 40 + 1 + i;
-    draw.bonus = k < 36 ? 0 : 49;
-    file += WriteDrawLine(draw) + "\r\n";
-  }
-  return file;
-}
 
 constexpr char kWednesday[] =
     "07.01.2004  07 08 09 10 11 12 / 13\r\n"
@@ -80,7 +67,7 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
   void initTestCase() { SetUpApplication(*qApp); }
   void init() {
     MakeAppFolder();
-    folder_->Write("Samstag.txt", SaturdayFile());
+    folder_->Write("Samstag.txt", FortySaturdays());
     folder_->Write("Mittwoch.txt", kWednesday);
   }
   void cleanup() {
@@ -206,7 +193,7 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
     window.cmdSpeichernZhg->click();
     QCOMPARE(platform_->events.size(), std::size_t{1});
     QCOMPARE(platform_->events[0].kind, Kind::kError);
-    QCOMPARE(TempFolder::Read(*folder_ / "Samstag.txt"), SaturdayFile());
+    QCOMPARE(TempFolder::Read(*folder_ / "Samstag.txt"), FortySaturdays());
     QVERIFY(!window.cmdAnzeigenZhg->isEnabled());
   }
 
