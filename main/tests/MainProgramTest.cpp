@@ -7,8 +7,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "common/Date.h"
-#include "common/Draw.h"
 #include "common/widgets/Application.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "main/checks/CheckWindows.h"

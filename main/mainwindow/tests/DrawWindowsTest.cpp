@@ -133,27 +133,47 @@ class DrawWindowsTest : public QObject, protected AppFolderFixture {
     QVERIFY(dialog.isVisible());
   }
 
+  // Before 04.05.2013 field 7 is the Zusatzzahl, from then on the one-digit Superzahl.
   void wrongNumbersAreRefusedWithTheFocusOnTheField_data() {
+    QTest::addColumn<QString>("date");
     QTest::addColumn<QStringList>("numbers");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("field");
     const QString range = "Nur Zahlen von 1 bis 49 möglich!";
     const QString twice = "Keine doppelten Zahlen möglich!";
-    QTest::newRow("an empty field") << QStringList{"1", "2", "", "4", "5", "6", "7"} << range << 3;
-    QTest::newRow("50") << QStringList{"1", "2", "3", "4", "5", "6", "50"} << range << 7;
+    const QString digit = "Nur Zahlen von 0 bis 9 möglich!";
+    const QString zz = "14.05.2011";
+    const QString sz = "25.07.2026";
+    QTest::newRow("an empty field")
+        << zz << QStringList{"1", "2", "", "4", "5", "6", "7"} << range << 3;
+    QTest::newRow("50") << zz << QStringList{"1", "2", "3", "4", "5", "6", "50"} << range << 7;
     QTest::newRow("0 before a duplicate")
-        << QStringList{"5", "5", "3", "4", "00", "6", "7"} << range << 5;
-    QTest::newRow("a number twice") << QStringList{"9", "8", "7", "9", "5", "6", "1"} << twice << 4;
+        << zz << QStringList{"5", "5", "3", "4", "00", "6", "7"} << range << 5;
+    QTest::newRow("a number twice")
+        << zz << QStringList{"9", "8", "7", "9", "5", "6", "1"} << twice << 4;
     QTest::newRow("the bonus among the numbers")
-        << QStringList{"1", "2", "3", "4", "5", "6", "06"} << twice << 7;
+        << zz << QStringList{"1", "2", "3", "4", "5", "6", "06"} << twice << 7;
+    QTest::newRow("no Superzahl") << sz << QStringList{"1", "2", "3", "4", "5", "6", ""} << digit
+                                  << 7;
+    QTest::newRow("a two-digit Superzahl")
+        << sz << QStringList{"1", "2", "3", "4", "5", "6", "12"} << digit << 7;
+    QTest::newRow("a Superzahl with a leading zero")
+        << sz << QStringList{"1", "2", "3", "4", "5", "6", "07"} << digit << 7;
+    QTest::newRow("a number out of range before the Superzahl")
+        << sz << QStringList{"1", "2", "50", "4", "5", "6", ""} << range << 3;
+    QTest::newRow("a double among the six, not with the Superzahl")
+        << sz << QStringList{"1", "2", "3", "4", "2", "6", "2"} << twice << 5;
   }
 
   void wrongNumbersAreRefusedWithTheFocusOnTheField() {
+    QFETCH(QString, date);
     QFETCH(QStringList, numbers);
     QFETCH(QString, message);
     QFETCH(int, field);
+    const std::string file = date.endsWith("2026") ? kSaturday2026 : kSaturday;
+    folder_->Write("Samstag.txt", file);
     frmHaupt& main = Main();
-    frmZhgEin dialog(main, "14.05.2011");
+    frmZhgEin dialog(main, date.toStdString());
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -165,7 +185,7 @@ class DrawWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(QApplication::focusWidget(), dialog.txtZahl[static_cast<std::size_t>(field - 1)]);
     QCOMPARE(Fields(dialog), numbers);
     QVERIFY(dialog.isVisible());
-    QCOMPARE(TempFolder::Read(Saturday()), std::string(kSaturday));
+    QCOMPARE(TempFolder::Read(Saturday()), file);
     QCOMPARE(main.cboDatum1->count(), 2);
   }
 
@@ -231,41 +251,6 @@ class DrawWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(TempFolder::Read(Saturday()), std::string(kSaturday2026) + "\r\n" + line);
     QVERIFY(platform_->events.empty());
     QCOMPARE(main.cboZiehungen->currentText(), QString::fromStdString(line));
-  }
-
-  void aWrongSuperzahlIsRefusedWithTheFocusOnTheField_data() {
-    QTest::addColumn<QStringList>("numbers");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("field");
-    const QString digit = "Nur Zahlen von 0 bis 9 möglich!";
-    QTest::newRow("empty") << QStringList{"1", "2", "3", "4", "5", "6", ""} << digit << 7;
-    QTest::newRow("two digits") << QStringList{"1", "2", "3", "4", "5", "6", "12"} << digit << 7;
-    QTest::newRow("a leading zero")
-        << QStringList{"1", "2", "3", "4", "5", "6", "07"} << digit << 7;
-    QTest::newRow("a number out of range first") << QStringList{"1", "2", "50", "4", "5", "6", ""}
-                                                 << "Nur Zahlen von 1 bis 49 möglich!" << 3;
-    QTest::newRow("a double among the six")
-        << QStringList{"1", "2", "3", "4", "2", "6", "2"} << "Keine doppelten Zahlen möglich!" << 5;
-  }
-
-  void aWrongSuperzahlIsRefusedWithTheFocusOnTheField() {
-    QFETCH(QStringList, numbers);
-    QFETCH(QString, message);
-    QFETCH(int, field);
-    folder_->Write("Samstag.txt", kSaturday2026);
-    frmHaupt& main = Main();
-    frmZhgEin dialog(main, "25.07.2026");
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    Type(dialog, numbers);
-    dialog.cmdSpeichern->click();
-    const std::vector<RecordingPlatform::Event> expected = {
-        {Kind::kError, message, "Eingabefehler"}};
-    QVERIFY(platform_->events == expected);
-    QCOMPARE(QApplication::focusWidget(), dialog.txtZahl[static_cast<std::size_t>(field - 1)]);
-    QVERIFY(dialog.isVisible());
-    QCOMPARE(TempFolder::Read(Saturday()), std::string(kSaturday2026));
   }
 
   void a2012DrawStillTakesAZusatzzahl() {
