@@ -69,7 +69,7 @@ void BM_AnalyseTips(benchmark::State& state) {
   for (const auto& line : *lines) draws.push_back(PrepareDraw(line));
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        AnalyseTips(draws, 0, static_cast<int>(draws.size()) - 1, tips, [](int) {}));
+        AnalyseTips(draws, 0, static_cast<int>(draws.size()) - 1, tips, kNoSuperzahl, [](int) {}));
 }
 BENCHMARK(BM_AnalyseTips)->Unit(benchmark::kMicrosecond);
 

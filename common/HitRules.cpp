@@ -4,21 +4,24 @@
 
 namespace zalvero {
 
-PreparedDraw PrepareDraw(const Draw& draw) { return PrepareDraw(draw.Numbers(), draw.bonus); }
+PreparedDraw PrepareDraw(const Draw& draw) {
+  return PrepareDraw(draw.Numbers(), draw.bonus, draw.superzahl.value_or(kNoSuperzahl));
+}
 
-PreparedDraw PrepareDraw(NumberSet numbers, int bonus) {
-  PreparedDraw draw{numbers, {}};
+PreparedDraw PrepareDraw(NumberSet numbers, int bonus, int superzahl) {
+  PreparedDraw draw{numbers, {}, superzahl >= 0 && superzahl <= 9 ? superzahl : kNoSuperzahl};
   draw.bonus.Add(bonus);
   return draw;
 }
 
-HitClass EvaluateHit(NumberSet played, const Draw& draw) {
-  return EvaluateHit(played, PrepareDraw(draw));
+HitClass EvaluateHit(NumberSet played, const Draw& draw, int player_superzahl) {
+  return EvaluateHit(played, PrepareDraw(draw), player_superzahl);
 }
 
 std::string HitText(HitClass hit) {
   std::string text = std::to_string(hit.matches) + "er";
   if (hit.bonus) text += " + Zz";
+  if (hit.superzahl) text += " + SZ";
   return text;
 }
 
@@ -38,11 +41,12 @@ std::string TotalLine(std::uint64_t count, std::string_view pattern, HitClass hi
 }
 
 std::vector<std::string> TotalLines(const ClassCounters& counters, std::string_view pattern,
-                                    HitClass lowest) {
+                                    int lowest_matches) {
   std::vector<std::string> lines;
-  for (int index = std::max(ClassIndex(lowest), 1); index <= kClassCount; ++index) {
+  for (int index = 1; index <= kClassCount; ++index) {
     const std::uint64_t count = counters[static_cast<std::size_t>(index - 1)];
-    if (count > 0) lines.push_back(TotalLine(count, pattern, ClassAt(index)));
+    if (count > 0 && IsListed(ClassAt(index), lowest_matches))
+      lines.push_back(TotalLine(count, pattern, ClassAt(index)));
   }
   if (lines.empty()) lines.emplace_back(kNoHits);
   return lines;

@@ -37,12 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The single check of a fixed tip, from the lowest class on.
   const NumberSet played = ReadTipLine("03 12 13 16 23 41").Numbers();
-  const CheckRun run = RunCheck(lines, 0, last, played, 1);
+  // A player's Superzahl, so that the "+ SZ" classes are reached by Superzahl draws.
+  constexpr int kPlayer = 6;
+  const CheckRun run = RunCheck(lines, 0, last, played, 1, kPlayer);
   ClassCounters listed{};
   std::size_t next = 0;
   for (int i = 0; i <= last; ++i) {
-    const HitClass hit = EvaluateHit(played, ReadDrawLine(lines[static_cast<std::size_t>(i)]));
+    const HitClass hit =
+        EvaluateHit(played, ReadDrawLine(lines[static_cast<std::size_t>(i)]), kPlayer);
     if (hit.matches < 1) continue;
+    FUZZ_CHECK(!(hit.bonus && hit.superzahl));
     FUZZ_CHECK(next < run.hits.size() && run.hits[next] == (CheckHit{i, hit}));
     ++next;
     CountHit(listed, hit);
@@ -50,19 +54,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(next == run.hits.size());
   FUZZ_CHECK(run.counters == listed);
   FUZZ_CHECK(HitEntries(lines, run).size() == std::max<std::size_t>(run.hits.size(), 1));
-  FUZZ_CHECK(!TotalLines(run.counters, kSingleCheckPattern, {1, false}).empty());
+  FUZZ_CHECK(!TotalLines(run.counters, kSingleCheckPattern, 1).empty());
 
   // The tools' hit check: every line's first 17 characters as a tip against the newest draw.
   if (!lines.empty()) {
     const DrawMarks marks = ReadDrawMarks(lines.back());
     FUZZ_CHECK(!marks.marks.Contains(marks.bonus));
     FUZZ_CHECK(marks.bonus == 0 || NumberSet::IsNumber(marks.bonus));
-    const HitCheckResult checked = CheckTips(lines, marks.marks, marks.bonus, 1);
-    const PreparedDraw drawn = PrepareDraw(marks.marks, marks.bonus);
+    const PreparedDraw drawn = PrepareDraw(marks.marks, marks.bonus, marks.superzahl);
+    const HitCheckResult checked = CheckTips(lines, drawn, 1, kPlayer);
     std::vector<std::string> expected;
     ClassCounters counted{};
     for (std::size_t p = 0; p < lines.size(); ++p) {
-      const HitClass hit = EvaluateHit(ReadTipLine(lines[p]).Numbers(), drawn);
+      const HitClass hit = EvaluateHit(ReadTipLine(lines[p]).Numbers(), drawn, kPlayer);
       if (hit.matches < 1) continue;
       expected.push_back(lines[p].substr(0, kTipLineLength) + "  " + HitText(hit) + " (" +
                          std::to_string(p + 1) + ")");
@@ -90,16 +94,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<NumberSet> tips = {played};
   for (std::size_t k = 0; k < std::min<std::size_t>(lines.size(), 16); ++k)
     tips.push_back(PrepareToolTip(lines[k]));
-  const ToolAnalysisResult analysed = AnalyseTips(draws, 0, last, tips);
+  const ToolAnalysisResult analysed = AnalyseTips(draws, 0, last, tips, kPlayer);
   ClassCounters tool_counted{};
   std::size_t tool_next = 0;
   for (int i = 0; i <= last; ++i) {
     const Draw draw = ReadDrawLine(lines[static_cast<std::size_t>(i)]);
     for (std::size_t t = 0; t < tips.size(); ++t) {
-      const HitClass hit = ToolClass(EvaluateHit(tips[t], draw));
-      if (hit.matches < kToolLowestMatches) continue;
+      const HitClass hit = ToolClass(EvaluateHit(tips[t], draw, kPlayer));
+      if (!IsListed(hit, kToolLowestMatches)) continue;
       const ToolHit expected{i, static_cast<std::int32_t>(t + 1),
-                             static_cast<std::int8_t>(hit.matches), hit.bonus};
+                             static_cast<std::int8_t>(hit.matches), hit.bonus, hit.superzahl};
       FUZZ_CHECK(tool_next < analysed.hits.size() && analysed.hits[tool_next] == expected);
       ++tool_next;
       CountHit(tool_counted, hit);

@@ -10,22 +10,25 @@ namespace zalvero {
 NumberSet PrepareToolTip(std::string_view tip_line) { return ReadTipLine(tip_line).Numbers(); }
 
 ToolAnalysisResult AnalyseTips(std::span<const PreparedDraw> draws, int first, int last,
-                               std::span<const NumberSet> tips,
+                               std::span<const NumberSet> tips, int player_superzahl,
                                const std::function<void(int)>& after_draw) {
   ToolAnalysisResult result;
   for (int i = first; i <= last; ++i) {
     const PreparedDraw& draw = draws[static_cast<std::size_t>(i)];
+    static_assert(kToolLowestMatches == 3);
+    // A draw with the player's Superzahl lists 2er + SZ too.
+    const bool superzahl = player_superzahl != kNoSuperzahl && player_superzahl == draw.superzahl;
     for (std::size_t t = 0; t < tips.size(); ++t) {
       const std::uint64_t common = tips[t].Bits() & draw.numbers.Bits();
-      static_assert(kToolLowestMatches == 3);
-      // Three common numbers leave a bit once the lowest two are cleared; only then is the full
-      // count needed, which spares a population count for the 98 % of pairs that miss.
-      std::uint64_t beyond_two = common & (common - 1);
-      beyond_two &= beyond_two - 1;
-      if (beyond_two == 0) continue;
-      const HitClass hit = ToolClass(EvaluateHit(tips[t], draw));
-      result.hits.push_back(
-          {i, static_cast<std::int32_t>(t + 1), static_cast<std::int8_t>(hit.matches), hit.bonus});
+      // Three common numbers leave a bit once the lowest two are cleared (two once the lowest is);
+      // only then is the full count needed, which spares a population count for the 98 % of pairs
+      // that miss.
+      std::uint64_t beyond = common & (common - 1);
+      if (!superzahl) beyond &= beyond - 1;
+      if (beyond == 0) continue;
+      const HitClass hit = ToolClass(EvaluateHit(tips[t], draw, player_superzahl));
+      result.hits.push_back({i, static_cast<std::int32_t>(t + 1),
+                             static_cast<std::int8_t>(hit.matches), hit.bonus, hit.superzahl});
       CountHit(result.counters, hit);
     }
     if (after_draw) after_draw(i - first);
@@ -44,7 +47,7 @@ std::string ProgressCaption(int percent) {
 std::string HitEntryText(std::string_view draw_line, const ToolHit& hit) {
   std::string text(draw_line);
   text += "  ";
-  text += HitText(HitClass{hit.matches, hit.bonus});
+  text += HitText(HitClass{hit.matches, hit.bonus, hit.superzahl});
   text += " (";
   text += std::to_string(hit.tip_number);
   text += ')';
@@ -52,7 +55,7 @@ std::string HitEntryText(std::string_view draw_line, const ToolHit& hit) {
 }
 
 std::vector<std::string> TotalsEntries(const ClassCounters& counters) {
-  return TotalLines(counters, kToolTotalsPattern, {kToolLowestMatches, false});
+  return TotalLines(counters, kToolTotalsPattern, kToolLowestMatches);
 }
 
 }  // namespace zalvero

@@ -19,8 +19,11 @@ inline constexpr const char* kToolTotalsPattern = "00000";
 
 // The tools show six matches as "6er" alone. A TipLine holds at most six numbers, so a tip that
 // matches all six drawn ones holds the bonus only when a damaged line names it among the six; the
-// tools have always shown that as a plain 6er, and the rule's answer is projected so.
-constexpr HitClass ToolClass(HitClass hit) { return {hit.matches, hit.bonus && hit.matches < 6}; }
+// tools have always shown that as a plain 6er, and the rule's answer is projected so. 6er + SZ is
+// a class of its own.
+constexpr HitClass ToolClass(HitClass hit) {
+  return {hit.matches, hit.bonus && hit.matches < 6, hit.superzahl};
+}
 
 // The numbers of a TipLine. A number written twice on one row is played once, so it matches once.
 NumberSet PrepareToolTip(std::string_view tip_line);
@@ -32,6 +35,7 @@ struct ToolHit {
   std::int32_t tip_number = 0;  // 1-based position in the sorted tip list
   std::int8_t matches = 0;
   bool bonus = false;  // as ToolClass gives it: never set for six matches
+  bool superzahl = false;
   friend bool operator==(const ToolHit&, const ToolHit&) = default;
 };
 
@@ -41,10 +45,10 @@ struct ToolAnalysisResult {
 };
 
 // AnalyseTipList without its window: every draw from `first` to `last` (indexes into `draws`, in
-// order, first <= last) against every tip. `after_draw` gets the offset of each finished draw in
-// the range, for the progress in the caption.
+// order, first <= last) against every tip, with the player's Superzahl or kNoSuperzahl.
+// `after_draw` gets the offset of each finished draw in the range, for the progress in the caption.
 ToolAnalysisResult AnalyseTips(std::span<const PreparedDraw> draws, int first, int last,
-                               std::span<const NumberSet> tips,
+                               std::span<const NumberSet> tips, int player_superzahl = kNoSuperzahl,
                                const std::function<void(int offset)>& after_draw = {});
 
 // The caption's percentage after the draw at `offset` of a range of `count` draws: the last draw
@@ -57,7 +61,7 @@ std::string ProgressCaption(int percent);
 // file.
 std::string HitEntryText(std::string_view draw_line, const ToolHit& hit);
 
-// lstGesamt: TotalLines from the 3er on, "00012 mal 3er"; or "keine Treffer" alone.
+// lstGesamt: TotalLines from the 3er on (2er + SZ too), "00012 mal 3er"; or "keine Treffer".
 std::vector<std::string> TotalsEntries(const ClassCounters& counters);
 
 }  // namespace zalvero

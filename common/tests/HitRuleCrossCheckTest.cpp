@@ -1,8 +1,11 @@
-// The three ways the suite counts hits quickly, held against the hit rule over the shipped history:
-// the main program's checks, the hit check tool and the tools' analysis list exactly the hits
-// EvaluateHit finds, and count exactly what they list.
+// The three ways the suite counts hits quickly, held against an independent count over the shipped
+// history, without and with a player's Superzahl: the main program's checks, the hit check tool and
+// the tools' analysis list exactly the hits counted here, in the right class, and total them in
+// the class order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,91 +33,168 @@ const std::vector<std::string> kTipLines = {
     "03 11 17 25 38 49",  // the single check's example
     "01 02 03 04 05 06",  // the lowest row
     "07 07 21 22 35 49",  // a number written twice
+    "05 17 33 35 39 47",  // the draw of 18.07.2026
 };
 
-ClassCounters CountsOf(const std::vector<HitClass>& listed) {
-  ClassCounters counters{};
-  for (const HitClass hit : listed) CountHit(counters, hit);
-  return counters;
+// The class of a tip against a draw line, counted field by field from the line's text.
+struct Counted {
+  int matches = 0;
+  const char* suffix = "";  // "", " + Zz" or " + SZ"
+};
+
+int Field(const std::string& line, std::size_t at) {
+  if (line.size() < at + 2 || line[at] < '0' || line[at] > '9' || line[at + 1] < '0' ||
+      line[at + 1] > '9')
+    return 0;
+  return (line[at] - '0') * 10 + (line[at + 1] - '0');
 }
 
-TEST(HitRuleCrossCheck, TheHistoryIsThere) { ASSERT_GT(History().size(), 3000u); }
+Counted Count(const std::vector<int>& tip, const std::string& line, int player) {
+  const auto played = [&](int n) { return std::find(tip.begin(), tip.end(), n) != tip.end(); };
+  Counted counted;
+  for (std::size_t at = 12; at <= 27; at += 3)
+    if (played(Field(line, at))) ++counted.matches;
+  if (played(Field(line, 32))) counted.suffix = " + Zz";
+  // "dd.mm.yyyy": the Superzahl rules from 04.05.2013 on.
+  const int date = std::stoi(line.substr(6, 4)) * 10000 + std::stoi(line.substr(3, 2)) * 100 +
+                   std::stoi(line.substr(0, 2));
+  const bool one_digit = line.size() == 34 || line[34] < '0' || line[34] > '9';
+  if (date >= 20130504 && line.size() >= 34 && line[32] == 'S' && line[33] - '0' == player &&
+      one_digit)
+    counted.suffix = " + SZ";
+  return counted;
+}
 
-TEST(HitRuleCrossCheck, ChecksListAndCountTheRulesHits) {
-  std::vector<NumberSet> played;
-  for (const std::string& tip : kTipLines) played.push_back(ReadTipLine(tip).Numbers());
+std::vector<int> TipNumbers(const std::string& tip) {
+  std::vector<int> numbers;
+  for (std::size_t at = 0; at < 18; at += 3)
+    if (std::find(numbers.begin(), numbers.end(), Field(tip, at)) == numbers.end())
+      numbers.push_back(Field(tip, at));
+  return numbers;
+}
+
+bool Listed(const Counted& c, int lowest) {
+  return c.matches >= 1 && (c.matches >= lowest ||
+                            (lowest == 3 && c.matches == 2 && std::string(c.suffix) == " + SZ"));
+}
+
+std::string ClassText(const Counted& c) { return std::to_string(c.matches) + "er" + c.suffix; }
+
+// The totals in the order 1er, 1er + Zz, 1er + SZ, 2er, …, 6er + SZ.
+std::vector<std::string> Totals(const std::map<std::string, int>& counts, int digits) {
+  std::vector<std::string> lines;
+  for (int m = 1; m <= 6; ++m) {
+    for (const char* suffix : {"", " + Zz", " + SZ"}) {
+      const auto found = counts.find(std::to_string(m) + "er" + suffix);
+      if (found == counts.end()) continue;
+      std::string count = std::to_string(found->second);
+      count.insert(0, static_cast<std::size_t>(std::max(0, digits - int(count.size()))), '0');
+      lines.push_back(count + " mal " + found->first);
+    }
+  }
+  if (lines.empty()) lines.emplace_back("keine Treffer");
+  return lines;
+}
+
+class HitRuleCrossCheck : public ::testing::TestWithParam<int> {};
+
+TEST_P(HitRuleCrossCheck, ChecksListAndCountAsCountedHere) {
+  const int player = GetParam();
+  std::vector<std::vector<int>> played;
+  for (const std::string& tip : kTipLines) played.push_back(TipNumbers(tip));
   // The total check takes any number of marks.
-  NumberSet all;
-  NumberSet ten;
-  for (int n = 1; n <= 49; ++n) all.Add(n);
-  for (int n = 2; n <= 49; n += 5) ten.Add(n);
-  played.push_back(all);
-  played.push_back(ten);
+  played.emplace_back();
+  for (int n = 1; n <= 49; ++n) played.back().push_back(n);
+  played.emplace_back();
+  for (int n = 2; n <= 49; n += 5) played.back().push_back(n);
   const std::vector<std::string>& lines = History();
+  ASSERT_GT(lines.size(), 3000u);
   const int last = static_cast<int>(lines.size()) - 1;
-  for (const NumberSet marks : played) {
-    for (const int lowest : {1, 3}) {
-      const CheckRun run = RunCheck(lines, 0, last, marks, lowest);
-      std::vector<CheckHit> expected;
-      for (int i = 0; i <= last; ++i) {
-        const HitClass hit = EvaluateHit(marks, ReadDrawLine(lines[static_cast<std::size_t>(i)]));
-        if (hit.matches >= lowest) expected.push_back({i, hit});
+  for (const std::vector<int>& numbers : played) {
+    NumberSet marks;
+    for (int n : numbers) marks.Add(n);
+    for (const int lowest : {1, 3, 4}) {
+      const CheckRun run = RunCheck(lines, 0, last, marks, lowest, player);
+      std::vector<std::string> expected;
+      std::map<std::string, int> counts;
+      for (const std::string& line : lines) {
+        const Counted c = Count(numbers, line, player);
+        if (!Listed(c, lowest)) continue;
+        expected.push_back(line + "  " + ClassText(c));
+        ++counts[ClassText(c)];
       }
-      EXPECT_EQ(run.hits, expected) << WriteTipLine(marks) << " from " << lowest;
-      std::vector<HitClass> listed;
-      for (const CheckHit& hit : run.hits) listed.push_back(hit.hit);
-      EXPECT_EQ(run.counters, CountsOf(listed)) << WriteTipLine(marks) << " from " << lowest;
+      if (expected.empty()) expected.emplace_back("keine Treffer");
+      const std::string name = WriteTipLine(marks) + " from " + std::to_string(lowest);
+      EXPECT_EQ(HitEntries(lines, run), expected) << name;
+      EXPECT_EQ(TotalLines(run.counters, "0000", lowest), Totals(counts, 4)) << name;
     }
   }
 }
 
-TEST(HitRuleCrossCheck, HitCheckListsAndCountsTheRulesHits) {
+TEST_P(HitRuleCrossCheck, HitCheckListsAndCountsAsCountedHere) {
+  const int player = GetParam();
   for (const std::string& line : History()) {
-    const Draw draw = ReadDrawLine(line);
     const DrawMarks marks = ReadDrawMarks(line);
-    const HitCheckResult result = CheckTips(kTipLines, marks.marks, marks.bonus, 1);
-    std::vector<std::string> expected;
-    std::vector<HitClass> listed;
-    for (std::size_t p = 0; p < kTipLines.size(); ++p) {
-      const HitClass hit = EvaluateHit(ReadTipLine(kTipLines[p]).Numbers(), draw);
-      if (hit.matches < 1) continue;
-      expected.push_back(kTipLines[p] + "  " + HitText(hit) + " (" + std::to_string(p + 1) + ")");
-      listed.push_back(hit);
+    for (const int lowest : {1, 3}) {
+      const HitCheckResult result = CheckTips(
+          kTipLines, PrepareDraw(marks.marks, marks.bonus, marks.superzahl), lowest, player);
+      std::vector<std::string> expected;
+      std::map<std::string, int> counts;
+      for (std::size_t p = 0; p < kTipLines.size(); ++p) {
+        const Counted c = Count(TipNumbers(kTipLines[p]), line, player);
+        if (!Listed(c, lowest)) continue;
+        expected.push_back(kTipLines[p] + "  " + ClassText(c) + " (" + std::to_string(p + 1) + ")");
+        ++counts[ClassText(c)];
+      }
+      if (expected.empty()) expected.emplace_back("keine Treffer");
+      ASSERT_EQ(result.hits, expected) << line;
+      ASSERT_EQ(result.totals, Totals(counts, 4)) << line;
     }
-    if (expected.empty()) expected.emplace_back(kNoHits);
-    ASSERT_EQ(result.hits, expected) << line;
-    ASSERT_EQ(result.counters, CountsOf(listed)) << line;
   }
 }
 
-TEST(HitRuleCrossCheck, ToolAnalysisListsAndCountsTheRulesHitsAsTheToolsShowThem) {
+TEST_P(HitRuleCrossCheck, ToolAnalysisListsAndCountsAsCountedHere) {
+  const int player = GetParam();
   const std::vector<std::string>& lines = History();
   std::vector<PreparedDraw> draws;
   for (const std::string& line : lines) draws.push_back(PrepareDraw(line));
   std::vector<NumberSet> tips;
   for (const std::string& tip : kTipLines) tips.push_back(PrepareToolTip(tip));
   const int last = static_cast<int>(lines.size()) - 1;
-  const ToolAnalysisResult result = AnalyseTips(draws, 0, last, tips);
+  const ToolAnalysisResult result = AnalyseTips(draws, 0, last, tips, player);
 
-  std::vector<ToolHit> expected;
-  for (int i = 0; i <= last; ++i) {
-    const Draw draw = ReadDrawLine(lines[static_cast<std::size_t>(i)]);
-    for (std::size_t t = 0; t < tips.size(); ++t) {
-      const HitClass hit = ToolClass(EvaluateHit(tips[t], draw));
-      if (hit.matches < kToolLowestMatches) continue;
-      expected.push_back(
-          {i, static_cast<std::int32_t>(t + 1), static_cast<std::int8_t>(hit.matches), hit.bonus});
+  std::vector<std::string> expected;
+  std::map<std::string, int> counts;
+  for (const std::string& line : lines) {
+    for (std::size_t t = 0; t < kTipLines.size(); ++t) {
+      Counted c = Count(TipNumbers(kTipLines[t]), line, player);
+      // The tools show six matches with the Zusatzzahl as a plain 6er.
+      if (c.matches == 6 && std::string(c.suffix) == " + Zz") c.suffix = "";
+      if (!Listed(c, 3)) continue;
+      expected.push_back(line + "  " + ClassText(c) + " (" + std::to_string(t + 1) + ")");
+      ++counts[ClassText(c)];
     }
   }
-  EXPECT_EQ(result.hits, expected);
-  std::vector<HitClass> listed;
-  for (const ToolHit& hit : result.hits) listed.push_back({hit.matches, hit.bonus});
-  EXPECT_EQ(result.counters, CountsOf(listed));
-  // Every class the tips reach in this history shows up, so no class is counted under another.
-  for (const HitClass hit :
-       {HitClass{3, false}, HitClass{3, true}, HitClass{5, true}, HitClass{6, false}})
-    EXPECT_GT(result.counters[static_cast<std::size_t>(ClassIndex(hit) - 1)], 0u) << HitText(hit);
+  std::vector<std::string> shown;
+  for (const ToolHit& hit : result.hits)
+    shown.push_back(HitEntryText(lines[static_cast<std::size_t>(hit.draw)], hit));
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(TotalsEntries(result.counters), Totals(counts, 5));
+  // The history reaches the classes that matter, so none is counted under another.
+  for (const char* reached : {"3er", "3er + Zz", "5er + Zz", "6er"})
+    EXPECT_GT(counts[reached], 0) << reached;
+  if (player != kNoSuperzahl) {
+    for (const char* reached : {"2er + SZ", "3er + SZ", "6er + SZ"})
+      EXPECT_GT(counts[reached], 0) << reached;
+  }
 }
+
+// Without a player's Superzahl, and with the Superzahl of the draw of 18.07.2026.
+INSTANTIATE_TEST_SUITE_P(PlayersSuperzahl, HitRuleCrossCheck, ::testing::Values(kNoSuperzahl, 6),
+                         [](const auto& info) {
+                           return info.param == kNoSuperzahl ? std::string("None")
+                                                             : "Digit" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace zalvero

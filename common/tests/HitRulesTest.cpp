@@ -38,10 +38,36 @@ TEST(HitRulesTest, EvaluatesMatchesAndTheBonusIndependently) {
   for (const auto& c : cases) EXPECT_EQ(EvaluateHit(c.played, c.draw), c.expected) << c.name;
 }
 
+TEST(HitRulesTest, TheSuperzahlCountsOnlyWhenItIsThePlayers) {
+  const NumberSet tip = Set({1, 2, 3, 4, 5, 6});
+  const struct {
+    const char* name;
+    const char* line;
+    int player;
+    HitClass expected;
+  } cases[] = {
+      {"the player's Superzahl", "18.07.2026  01 02 10 20 30 40 / S6", 6, {2, false, true}},
+      {"Superzahl 0", "18.07.2026  01 02 03 20 30 40 / S0", 0, {3, false, true}},
+      {"another Superzahl", "18.07.2026  01 02 10 20 30 40 / S5", 6, {2, false, false}},
+      {"no player's Superzahl", "18.07.2026  01 02 10 20 30 40 / S6", kNoSuperzahl, {2}},
+      {"the file lacks the Superzahl", "18.07.2026  01 02 10 20 30 40 / 00", 0, {2}},
+      {"no Superzahl before May 2013", "27.04.2013  01 02 10 20 30 40 / S6", 6, {2}},
+      {"a Zusatzzahl is no Superzahl", "27.04.2013  01 02 10 20 30 40 / 06", 6, {2, true}},
+      {"S12 is none", "18.07.2026  01 02 10 20 30 40 / S12", 1, {2}},
+      {"lower-case s is none", "18.07.2026  01 02 10 20 30 40 / s6", 6, {2}},
+      {"nothing matched", "18.07.2026  11 12 13 14 15 16 / S6", 6, {0, false, true}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EvaluateHit(tip, PrepareDraw(c.line), c.player), c.expected) << c.name;
+    EXPECT_EQ(EvaluateHit(tip, ReadDrawLine(c.line), c.player), c.expected) << c.name;
+  }
+}
+
 TEST(HitRulesTest, ClassOrderAndTexts) {
-  const char* totals[kClassCount] = {" mal 1er", " mal 1er + Zz", " mal 2er", " mal 2er + Zz",
-                                     " mal 3er", " mal 3er + Zz", " mal 4er", " mal 4er + Zz",
-                                     " mal 5er", " mal 5er + Zz", " mal 6er", " mal 6er + Zz"};
+  const char* totals[kClassCount] = {
+      " mal 1er", " mal 1er + Zz", " mal 1er + SZ", " mal 2er", " mal 2er + Zz", " mal 2er + SZ",
+      " mal 3er", " mal 3er + Zz", " mal 3er + SZ", " mal 4er", " mal 4er + Zz", " mal 4er + SZ",
+      " mal 5er", " mal 5er + Zz", " mal 5er + SZ", " mal 6er", " mal 6er + Zz", " mal 6er + SZ"};
   for (int index = 1; index <= kClassCount; ++index) {
     const HitClass hit = ClassAt(index);
     EXPECT_EQ(ClassIndex(hit), index);
@@ -49,6 +75,7 @@ TEST(HitRulesTest, ClassOrderAndTexts) {
   }
   EXPECT_EQ(HitText({3, false}), "3er");
   EXPECT_EQ(HitText({3, true}), "3er + Zz");
+  EXPECT_EQ(HitText({6, false, true}), "6er + SZ");
 }
 
 TEST(HitRulesTest, TotalLinesPadToThePatternButNeverCut) {
@@ -67,12 +94,15 @@ TEST(HitRulesTest, ADrawLineIsPreparedAsItsDrawRecord) {
       "05.01.2002  xx 02 03 04 99 06 / 50",
       "05.01.2002  01 02 03",
       "15.03.2008  03 12 25 31 40 44 / 44",
+      "18.07.2026  05 17 33 35 39 47 / S6",
+      "18.07.2026  05 17 33 35 39 47 / S",
   };
   for (const char* line : lines) {
     const PreparedDraw prepared = PrepareDraw(line);
     const PreparedDraw expected = PrepareDraw(ReadDrawLine(line));
     EXPECT_EQ(prepared.numbers, expected.numbers) << line;
     EXPECT_EQ(prepared.bonus, expected.bonus) << line;
+    EXPECT_EQ(prepared.superzahl, expected.superzahl) << line;
     EXPECT_LE(prepared.bonus.Count(), 1) << line;
   }
 }
@@ -82,40 +112,48 @@ TEST(HitRulesTest, TotalLinesFromTheLowestClassOn) {
   counters[ClassIndex({2, true}) - 1] = 4;
   counters[ClassIndex({3, false}) - 1] = 12;
   counters[ClassIndex({6, true}) - 1] = 1;
+  ClassCounters superzahl = counters;
+  superzahl[ClassIndex({2, false, true}) - 1] = 2;
+  superzahl[ClassIndex({3, false, true}) - 1] = 5;
+  superzahl[ClassIndex({6, false, true}) - 1] = 1;
   const struct {
     const char* name;
     ClassCounters counters;
     const char* pattern;
-    HitClass lowest;
+    int lowest;
     std::vector<std::string> lines;
   } cases[] = {
-      {"all classes",
-       counters,
-       "000",
-       {1, false},
-       {"004 mal 2er + Zz", "012 mal 3er", "001 mal 6er + Zz"}},
+      {"all classes", counters, "000", 1, {"004 mal 2er + Zz", "012 mal 3er", "001 mal 6er + Zz"}},
       {"below the lowest class left out",
        counters,
        "00000",
-       {3, false},
+       3,
        {"00012 mal 3er", "00001 mal 6er + Zz"}},
-      {"a lowest + Zz class leaves out its plain class",
-       counters,
-       "0",
-       {3, true},
-       {"1 mal 6er + Zz"}},
-      {"nothing counted", {}, "0000", {1, false}, {"keine Treffer"}},
+      {"nothing counted", {}, "0000", 1, {"keine Treffer"}},
       {"a lowest below 1er starts at 1er",
        counters,
        "0",
-       {0, false},
+       0,
        {"4 mal 2er + Zz", "12 mal 3er", "1 mal 6er + Zz"}},
+      {"from the 3er on the winning 2er + SZ comes first",
+       superzahl,
+       "00000",
+       3,
+       {"00002 mal 2er + SZ", "00012 mal 3er", "00005 mal 3er + SZ", "00001 mal 6er + Zz",
+        "00001 mal 6er + SZ"}},
+      {"from the 2er on it stands among the 2er",
+       superzahl,
+       "000",
+       2,
+       {"004 mal 2er + Zz", "002 mal 2er + SZ", "012 mal 3er", "005 mal 3er + SZ",
+        "001 mal 6er + Zz", "001 mal 6er + SZ"}},
+      {"from the 4er on it is left out", superzahl, "0", 4, {"1 mal 6er + Zz", "1 mal 6er + SZ"}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(TotalLines(c.counters, c.pattern, c.lowest), c.lines) << c.name;
   ClassCounters only_low{};
   only_low[ClassIndex({2, false}) - 1] = 3;
-  EXPECT_EQ(TotalLines(only_low, "000", {3, false}), std::vector<std::string>{"keine Treffer"});
+  EXPECT_EQ(TotalLines(only_low, "000", 3), std::vector<std::string>{"keine Treffer"});
 }
 
 TEST(HitRulesTest, ExternalNumbersAreTheBorderOfTheGrid) {

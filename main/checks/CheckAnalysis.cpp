@@ -7,14 +7,15 @@
 namespace zalvero {
 
 CheckRun RunCheck(const std::vector<std::string>& draw_lines, int first, int last, NumberSet played,
-                  int lowest_matches) {
+                  int lowest_matches, int player_superzahl) {
   CheckRun run;
   const int size = static_cast<int>(draw_lines.size());
   first = std::max(first, 0);
   last = std::min(last, size - 1);
   for (int i = first; i <= last; ++i) {
-    const HitClass hit = EvaluateHit(played, PrepareDraw(draw_lines[static_cast<std::size_t>(i)]));
-    if (hit.matches < lowest_matches || hit.matches < 1) continue;
+    const HitClass hit =
+        EvaluateHit(played, PrepareDraw(draw_lines[static_cast<std::size_t>(i)]), player_superzahl);
+    if (!IsListed(hit, lowest_matches)) continue;
     run.hits.push_back(CheckHit{i, hit});
     CountHit(run.counters, hit);
   }

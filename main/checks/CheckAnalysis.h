@@ -32,9 +32,10 @@ struct CheckRun {
 
 // Compares the played numbers with the draws `first` to `last` (indexes into `draw_lines`, both
 // included; none when `first` is greater) and lists every draw with at least `lowest_matches`
-// matches. Indexes outside the list are left out, so an empty draw list gives an empty run.
+// matches (IsListed: from the 3er on, 2er + SZ too). `player_superzahl` is the player's Superzahl
+// or kNoSuperzahl. Indexes outside the list are left out, so an empty draw list gives an empty run.
 CheckRun RunCheck(const std::vector<std::string>& draw_lines, int first, int last, NumberSet played,
-                  int lowest_matches);
+                  int lowest_matches, int player_superzahl = kNoSuperzahl);
 
 // An entry of the hits list as UTF-8: the whole draw line (Windows-1252), two blanks and the
 // class text.

@@ -8,7 +8,9 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "common/GameSettings.h"
 #include "common/HitRules.h"
+#include "common/SettingsFile.h"
 #include "common/Tip.h"
 #include "common/widgets/LinesModel.h"
 #include "common/widgets/SaveFile.h"
@@ -78,6 +80,8 @@ CheckWindow::CheckWindow(MainContext& main, const CheckOptions& options)
     : QDialog(main.Owner()),
       main_(main),
       options_(options),
+      player_superzahl_(PlayerSuperzahl(
+          ReadPlayerSuperzahl(main.AppFolderFile(QString::fromLatin1(kSettingsFileName))))),
       hits_(new CheckHitsModel(main.DrawLines(), this)) {
   QLayout* body = BuildControls();
 
@@ -131,11 +135,10 @@ int CheckWindow::LowestMatches() const {
 void CheckWindow::Analyse() {
   const NumberSet marks = picTipp->GridMarks();
   CheckRun run = RunCheck(main_.DrawLines(), cboDatum1->currentIndex(), cboDatum2->currentIndex(),
-                          marks, LowestMatches());
+                          marks, LowestMatches(), player_superzahl_);
 
   lstGesamt->clear();
-  for (const std::string& line :
-       TotalLines(run.counters, options_.totals_pattern, {LowestMatches(), false}))
+  for (const std::string& line : TotalLines(run.counters, options_.totals_pattern, LowestMatches()))
     lstGesamt->addItem(QString::fromStdString(line));
   lstGesamt->setCurrentRow(lstGesamt->count() - 1);
   hits_->Show(std::move(run));

@@ -115,6 +115,8 @@ class CheckWindow : public QDialog {
 
   MainContext& main_;
   const CheckOptions& options_;
+  // Read when the window opens, as the stake is: kNoSuperzahl when the settings name none.
+  const int player_superzahl_;
   CheckHitsModel* hits_;
 };
 

@@ -137,7 +137,7 @@ TEST(ToolAnalysisTest, ListsAndCountsTheHitsOfEveryTipInEveryDraw) {
 TEST(ToolAnalysisTest, ReportsEachFinishedDrawOfTheRange) {
   const std::vector<PreparedDraw> draws(5, PrepareDraw(kDrawA));
   std::vector<int> offsets;
-  AnalyseTips(draws, 1, 3, {}, [&](int offset) { offsets.push_back(offset); });
+  AnalyseTips(draws, 1, 3, {}, kNoSuperzahl, [&](int offset) { offsets.push_back(offset); });
   EXPECT_EQ(offsets, (std::vector<int>{0, 1, 2}));
 }
 

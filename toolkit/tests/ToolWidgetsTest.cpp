@@ -215,6 +215,23 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(platform_->wait_cursor_depth, 0);
   }
 
+  void analysisCountsThePlayersSuperzahlFromTheSettings() {
+    folder_->Write("Kelvorn.ini", "[Spiel]\r\nSuperzahl=6\r\n");
+    folder_->Write("Samstag.txt",
+                   "27.04.2013  01 02 13 14 15 16 / 06\r\n"
+                   "04.05.2013  01 02 13 14 15 16 / S6\r\n"
+                   "11.05.2013  01 02 03 04 05 06 / S6\r\n"
+                   "18.05.2013  01 02 03 14 15 16 / S5");
+    HostWindow& w = StartWithTips({"01 02 03 04 05 06"});
+    w.cmdAnalyse->click();
+    QCOMPARE(Items(w.panel->lstErgebnis),
+             QStringList({"04.05.2013  01 02 13 14 15 16 / S6  2er + SZ (1)",
+                          "11.05.2013  01 02 03 04 05 06 / S6  6er + SZ (1)",
+                          "18.05.2013  01 02 03 14 15 16 / S5  3er (1)"}));
+    QCOMPARE(Items(w.panel->lstGesamt),
+             QStringList({"00001 mal 2er + SZ", "00001 mal 3er", "00001 mal 6er + SZ"}));
+  }
+
   void aRangeOfOneDrawShowsZeroPercentThenTheTitle() {
     HostWindow& w = StartWithTips({"01 02 03 10 11 12"});
     w.panel->cboDatum1->setCurrentIndex(1);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "common/GameSettings.h"
+#include "common/HitRules.h"
 #include "common/SettingsFile.h"
 #include "common/widgets/FilePaths.h"
 #include "common/widgets/Platform.h"
@@ -17,9 +18,13 @@ inline QString TextFolder(const Platform& platform) {
   return QDir(platform.AppFolder()).filePath(QStringLiteral("Text"));
 }
 
-// The stake per row from the suite's settings file; a tool reads nothing else of that file.
+// The stake per row and the player's Superzahl (kNoSuperzahl when none is given) from the suite's
+// settings file; a tool reads nothing else of that file.
 inline std::int64_t ToolStakeCents(const Platform& platform) {
   return ReadStakeCents(ToFilePath(platform.AppFolder()) / kSettingsFileName);
+}
+inline int ToolPlayerSuperzahl(const Platform& platform) {
+  return PlayerSuperzahl(ReadPlayerSuperzahl(ToFilePath(platform.AppFolder()) / kSettingsFileName));
 }
 
 }  // namespace zalvero

@@ -48,7 +48,8 @@ ToolTipAnalysis::ToolTipAnalysis(Platform& platform, QWidget* window, ToolDrawRa
       range_(range),
       controls_(controls),
       tool_title_(tool_title),
-      cents_per_tip_(ToolStakeCents(platform)) {
+      cents_per_tip_(ToolStakeCents(platform)),
+      player_superzahl_(ToolPlayerSuperzahl(platform)) {
   tip_model_ = new LinesModel(tips_, LinesModel::kWhole, this);
   hits_model_ = new ToolHitsModel(range_.Lines(), this);
   totals_model_ = new QStringListModel(this);
@@ -97,8 +98,8 @@ void ToolTipAnalysis::AnalyseTipList() {
   int shown_percent = 0;
   QElapsedTimer since_refresh;
   since_refresh.start();
-  ToolAnalysisResult result =
-      AnalyseTips(range_.Draws(), first, range_.Last(), prepared_tips_, [&](int offset) {
+  ToolAnalysisResult result = AnalyseTips(
+      range_.Draws(), first, range_.Last(), prepared_tips_, player_superzahl_, [&](int offset) {
         const int percent = ProgressPercent(offset, count);
         if (percent == shown_percent) return;
         shown_percent = percent;

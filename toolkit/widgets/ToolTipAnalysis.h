@@ -70,6 +70,7 @@ class ToolTipAnalysis : public QObject {
   AnalysisControls controls_;
   QString tool_title_;
   std::int64_t cents_per_tip_;
+  int player_superzahl_;
   std::vector<std::string> tips_;
   std::vector<NumberSet> prepared_tips_;
   ClassCounters counters_{};

@@ -5,14 +5,13 @@
 
 namespace zalvero {
 
-HitCheckResult CheckTips(std::span<const std::string> tip_lines, NumberSet drawn, int bonus,
-                         int minimum) {
+HitCheckResult CheckTips(std::span<const std::string> tip_lines, const PreparedDraw& draw,
+                         int minimum, int player_superzahl) {
   HitCheckResult result;
-  const PreparedDraw draw = PrepareDraw(drawn, bonus);
   for (std::size_t p = 0; p < tip_lines.size(); ++p) {
     const std::string& line = tip_lines[p];
-    const HitClass hit = EvaluateHit(ReadTipLine(line).Numbers(), draw);
-    if (hit.matches < minimum || hit.matches == 0) continue;
+    const HitClass hit = EvaluateHit(ReadTipLine(line).Numbers(), draw, player_superzahl);
+    if (!IsListed(hit, minimum)) continue;
     std::string entry = line.substr(0, kTipLineLength);
     entry += "  ";
     entry += HitText(hit);
@@ -20,16 +19,31 @@ HitCheckResult CheckTips(std::span<const std::string> tip_lines, NumberSet drawn
     result.hits.push_back(std::move(entry));
     CountHit(result.counters, hit);
   }
-  result.totals = TotalLines(result.counters, kHitCheckTotalsPattern, {minimum, false});
+  result.totals = TotalLines(result.counters, kHitCheckTotalsPattern, minimum);
   if (result.hits.empty()) result.hits.emplace_back(kNoHits);
   return result;
 }
 
 DrawMarks ReadDrawMarks(std::string_view draw_line) {
   const Draw draw = ReadDrawLine(draw_line);
-  DrawMarks marks{draw.Numbers(), NumberSet::IsNumber(draw.bonus) ? draw.bonus : 0};
+  DrawMarks marks{draw.Numbers(), NumberSet::IsNumber(draw.bonus) ? draw.bonus : 0,
+                  draw.superzahl.value_or(kNoSuperzahl)};
   marks.marks.Remove(marks.bonus);
   return marks;
+}
+
+std::vector<std::string> BonusEntries() {
+  std::vector<std::string> entries;
+  for (int n = 1; n <= 49; ++n) entries.push_back((n < 10 ? "0" : "") + std::to_string(n));
+  entries.emplace_back("keine");
+  for (int digit = 0; digit <= 9; ++digit) entries.push_back("SZ " + std::to_string(digit));
+  return entries;
+}
+
+int BonusEntry(const DrawMarks& draw) {
+  if (draw.bonus > 0) return draw.bonus - 1;
+  if (draw.superzahl != kNoSuperzahl) return kFirstSuperzahlEntry + draw.superzahl;
+  return kNoBonusEntry;
 }
 
 }  // namespace zalvero

@@ -21,19 +21,28 @@ struct HitCheckResult {
   ClassCounters counters{};
 };
 
-// Every tip against one draw: `drawn` the marked numbers, `bonus` the bonus number (0 when the draw
-// has none). A tip with at least `minimum` matches is listed under its 1-based position; when none
-// reaches it, both lists hold "keine Treffer". A number written twice on one row is played once.
-HitCheckResult CheckTips(std::span<const std::string> tip_lines, NumberSet drawn, int bonus,
-                         int minimum);
+// Every tip against one draw: the marked numbers with the chosen Zusatzzahl or Superzahl, and the
+// player's Superzahl or kNoSuperzahl. A tip with at least `minimum` matches (IsListed) is listed
+// under its 1-based position; when none reaches it, both lists hold "keine Treffer". A number
+// written twice on one row is played once.
+HitCheckResult CheckTips(std::span<const std::string> tip_lines, const PreparedDraw& draw,
+                         int minimum, int player_superzahl = kNoSuperzahl);
 
-// What the grid takes from a draw line: the six numbers to mark and the bonus number, 0 when its
-// field holds none. The bonus cell is hidden, so a damaged line that names its bonus among the six
-// leaves that number unmarked.
+// What the grid and the bonus list take from a draw line: the six numbers to mark, the Zusatzzahl
+// (0 when its field holds none) and the Superzahl (kNoSuperzahl when it holds none). The bonus cell
+// is hidden, so a damaged line that names its bonus among the six leaves that number unmarked.
 struct DrawMarks {
   NumberSet marks;
   int bonus = 0;
+  int superzahl = kNoSuperzahl;
 };
 DrawMarks ReadDrawMarks(std::string_view draw_line);
+
+// The bonus list: "01" to "49" for a Zusatzzahl, "keine", then "SZ 0" to "SZ 9" for a Superzahl.
+inline constexpr int kNoBonusEntry = 49;
+inline constexpr int kFirstSuperzahlEntry = 50;
+std::vector<std::string> BonusEntries();
+// The entry that shows a draw's Zusatzzahl or Superzahl, kNoBonusEntry when it has neither.
+int BonusEntry(const DrawMarks& draw);
 
 }  // namespace zalvero

@@ -60,6 +60,7 @@ void SelectLast(QListView* list) {
 frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_picker)
     : platform_(platform),
       cents_per_tip_(ToolStakeCents(platform)),
+      player_superzahl_(ToolPlayerSuperzahl(platform)),
       file_picker_(std::move(file_picker)),
       draw_picker_(std::move(draw_picker)) {
   if (!file_picker_)
@@ -140,7 +141,8 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
 
 void frmHaupt::StartUp() {
   picTipp->SetMarks({});
-  for (int n = 1; n <= 49; ++n) cboZusatzzahl->addItem(QString("%1").arg(n, 2, 10, QChar('0')));
+  for (const std::string& entry : BonusEntries())
+    cboZusatzzahl->addItem(QString::fromStdString(entry));
   cboZusatzzahl->setCurrentIndex(0);
   ChooseBonus();
   for (int h = 1; h <= kTipSize; ++h) cboTreffer->addItem(QString("%1er").arg(h));
@@ -154,7 +156,15 @@ void frmHaupt::ShowAndOpen() {
   QTimer::singleShot(0, this, &frmHaupt::OpenTipList);
 }
 
-int frmHaupt::Bonus() const { return cboZusatzzahl->currentIndex() + 1; }
+int frmHaupt::Bonus() const {
+  const int entry = cboZusatzzahl->currentIndex();
+  return entry >= 0 && entry < kNoBonusEntry ? entry + 1 : 0;
+}
+
+int frmHaupt::DrawSuperzahl() const {
+  const int entry = cboZusatzzahl->currentIndex();
+  return entry >= kFirstSuperzahlEntry ? entry - kFirstSuperzahlEntry : kNoSuperzahl;
+}
 
 void frmHaupt::OpenTipList() {
   const QString path = file_picker_(this);
@@ -186,8 +196,9 @@ void frmHaupt::TakeDraw() {
   if (line.empty()) return;
   const DrawMarks draw = ReadDrawMarks(line);
   picTipp->SetMarks({});
-  // A draw from before the bonus number existed leaves the list without a choice.
-  cboZusatzzahl->setCurrentIndex(draw.bonus - 1);
+  // A draw from before the bonus number existed, or one whose Superzahl its file lacks, shows
+  // "keine".
+  cboZusatzzahl->setCurrentIndex(BonusEntry(draw));
   ChooseBonus();
   picTipp->SetMarks(draw.marks);
 }
@@ -195,7 +206,8 @@ void frmHaupt::TakeDraw() {
 void frmHaupt::Analyse() {
   if (picTipp->GridMarks().Count() != kTipSize) return;
   HitCheckResult result =
-      CheckTips(tips_, picTipp->GridMarks(), Bonus(), cboTreffer->currentIndex() + 1);
+      CheckTips(tips_, PrepareDraw(picTipp->GridMarks(), Bonus(), DrawSuperzahl()),
+                cboTreffer->currentIndex() + 1, player_superzahl_);
   ShowResults(std::move(result.hits), std::move(result.totals));
   SelectLast(lstErgebnis);
   SelectLast(lstGesamt);

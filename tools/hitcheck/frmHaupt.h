@@ -43,8 +43,10 @@ class frmHaupt : public QMainWindow {
   // The Click of cmdAnalyse.
   void Analyse();
 
-  // The bonus number chosen in cboZusatzzahl, 0 when none is.
+  // The Zusatzzahl chosen in cboZusatzzahl, 0 when none is.
   int Bonus() const;
+  // The Superzahl chosen in cboZusatzzahl, kNoSuperzahl when none is.
+  int DrawSuperzahl() const;
 
   QGroupBox* fraTippliste;
   QLabel* lblZaehler;
@@ -69,6 +71,7 @@ class frmHaupt : public QMainWindow {
   Platform& platform_;
   // Read as the window opens.
   std::int64_t cents_per_tip_;
+  int player_superzahl_;
   FilePicker file_picker_;
   DrawPicker draw_picker_;
   NumberPictures imgZahl_;

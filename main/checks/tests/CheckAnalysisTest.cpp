@@ -76,10 +76,55 @@ const NumberSet kExampleTip = SetOf({3, 11, 17, 25, 38, 49});
 TEST(RunCheck, TotalsInClassOrderAndLastHitLast) {
   const CheckRun run = RunCheck(kDraws, 0, 4, kExampleTip, 3);
   EXPECT_EQ(run.hits, (std::vector<CheckHit>{{0, {4, true}}, {1, {3, false}}, {4, {3, false}}}));
-  EXPECT_EQ(TotalLines(run.counters, "000", {3, false}),
+  EXPECT_EQ(TotalLines(run.counters, "000", 3),
             (std::vector<std::string>{"002 mal 3er", "001 mal 4er + Zz"}));
-  EXPECT_EQ(TotalLines(RunCheck(kDraws, 0, 4, kExampleTip, 2).counters, "0000", {2, false}),
+  EXPECT_EQ(TotalLines(RunCheck(kDraws, 0, 4, kExampleTip, 2).counters, "0000", 2),
             (std::vector<std::string>{"0001 mal 2er + Zz", "0002 mal 3er", "0001 mal 4er + Zz"}));
+}
+
+// Both rules in one range: the Zusatzzahl until April 2013, the Superzahl since May 2013.
+const std::vector<std::string> kAcross2013 = {
+    "27.04.2013  03 11 20 21 22 23 / 17",  // 2er + Zz: never listed from the 3er on
+    "04.05.2013  03 11 20 21 22 23 / S6",  // 2er + SZ
+    "08.05.2013  03 11 17 21 22 23 / S6",  // 3er + SZ
+    "11.05.2013  03 11 17 21 22 23 / S5",  // 3er, another Superzahl
+    "15.05.2013  03 11 17 25 38 49 / S6",  // 6er + SZ
+    "18.05.2013  03 11 20 21 22 23 / 00",  // 2er, the file lacks the Superzahl
+    "20.04.2013  03 11 17 25 40 41 / 38",  // 4er + Zz
+    "01.01.2005  03 11 20 21 22 23 / S6",  // 2er: no Superzahl before May 2013
+};
+
+TEST(RunCheck, ThePlayersSuperzahlGivesItsOwnClasses) {
+  const struct {
+    const char* name;
+    int player;
+    int lowest;
+    std::vector<std::string> totals;
+  } cases[] = {
+      {"from the 3er on",
+       6,
+       3,
+       {"001 mal 2er + SZ", "001 mal 3er", "001 mal 3er + SZ", "001 mal 4er + Zz",
+        "001 mal 6er + SZ"}},
+      {"from the 2er on",
+       6,
+       2,
+       {"002 mal 2er", "001 mal 2er + Zz", "001 mal 2er + SZ", "001 mal 3er", "001 mal 3er + SZ",
+        "001 mal 4er + Zz", "001 mal 6er + SZ"}},
+      {"from the 4er on", 6, 4, {"001 mal 4er + Zz", "001 mal 6er + SZ"}},
+      {"another Superzahl",
+       5,
+       3,
+       {"001 mal 3er", "001 mal 3er + SZ", "001 mal 4er + Zz", "001 mal 6er"}},
+      {"no Superzahl given", kNoSuperzahl, 3, {"002 mal 3er", "001 mal 4er + Zz", "001 mal 6er"}},
+  };
+  const int last = static_cast<int>(kAcross2013.size()) - 1;
+  for (const auto& c : cases) {
+    const CheckRun run = RunCheck(kAcross2013, 0, last, kExampleTip, c.lowest, c.player);
+    EXPECT_EQ(TotalLines(run.counters, "000", c.lowest), c.totals) << c.name;
+  }
+  const CheckRun run = RunCheck(kAcross2013, 0, last, kExampleTip, 3, 6);
+  EXPECT_EQ(HitEntries(kAcross2013, run)[0], "04.05.2013  03 11 20 21 22 23 / S6  2er + SZ");
 }
 
 TEST(RunCheck, RangesThatHoldNoDrawFindNothing) {
@@ -98,16 +143,15 @@ TEST(RunCheck, RangesThatHoldNoDrawFindNothing) {
     EXPECT_EQ(run.hits.size(), c.hits) << c.name;
   }
   const CheckRun none = RunCheck({}, 0, -1, kExampleTip, 1);
-  EXPECT_EQ(TotalLines(none.counters, "000", {1, false}),
-            std::vector<std::string>{"keine Treffer"});
+  EXPECT_EQ(TotalLines(none.counters, "000", 1), std::vector<std::string>{"keine Treffer"});
   EXPECT_EQ(HitEntries({}, none), std::vector<std::string>{"keine Treffer"});
 }
 
 TEST(RunCheck, CountersDoNotWrap) {
   const std::vector<std::string> lines(10'300, "05.01.2002  01 02 03 10 20 30 / 40");
-  EXPECT_EQ(TotalLines(RunCheck(lines, 0, 299, kTip, 3).counters, "000", {3, false}),
+  EXPECT_EQ(TotalLines(RunCheck(lines, 0, 299, kTip, 3).counters, "000", 3),
             std::vector<std::string>{"300 mal 3er"});
-  EXPECT_EQ(TotalLines(RunCheck(lines, 0, 10'299, kTip, 3).counters, "0000", {3, false}),
+  EXPECT_EQ(TotalLines(RunCheck(lines, 0, 10'299, kTip, 3).counters, "0000", 3),
             std::vector<std::string>{"10300 mal 3er"});
 }
 
@@ -115,8 +159,7 @@ TEST(RunCheck, AllNumbersListEveryDrawAsSixWithBonus) {
   const std::vector<std::string> lines = {"05.01.2002  01 02 03 04 05 06 / 07",
                                           "12.01.2002  10 20 30 40 41 49 / 01"};
   const CheckRun run = RunCheck(lines, 0, 1, AllNumbers(), 3);
-  EXPECT_EQ(TotalLines(run.counters, "0000", {3, false}),
-            std::vector<std::string>{"0002 mal 6er + Zz"});
+  EXPECT_EQ(TotalLines(run.counters, "0000", 3), std::vector<std::string>{"0002 mal 6er + Zz"});
   EXPECT_EQ(HitEntries(lines, run)[1], "12.01.2002  10 20 30 40 41 49 / 01  6er + Zz");
 }
 

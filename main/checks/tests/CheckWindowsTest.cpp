@@ -236,6 +236,30 @@ class CheckWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(Buttons(w), QStringLiteral("110"));
   }
 
+  void checksCountThePlayersSuperzahlFromTheSettings() {
+    folder_->Write("Kelvorn.ini", "[Spiel]\r\nEinsatz=1,20\r\nSuperzahl=6\r\n");
+    const char* const draws[] = {"06.05.2026  03 11 20 21 22 23 / S6",
+                                 "13.05.2026  03 11 17 21 22 23 / S5",
+                                 "20.05.2026  03 11 17 25 38 22 / S6"};
+    folder_->Write("Mittwoch.txt", std::string(draws[0]) + "\r\n" + draws[1] + "\r\n" + draws[2]);
+    QVERIFY(main_->Load("Mittwoch"));
+    main_->tables.check_tip = kTip;
+    frmPruefen single(*main_);
+    QCOMPARE(Items(single.lstGesamt),
+             QStringList({"001 mal 2er + SZ", "001 mal 3er", "001 mal 5er + SZ"}));
+    QCOMPARE(Items(single.lstErgebnis),
+             QStringList({QString(draws[0]) + "  2er + SZ", QString(draws[1]) + "  3er",
+                          QString(draws[2]) + "  5er + SZ"}));
+
+    for (int n : {3, 11, 17, 25, 38, 49}) main_->tables.total_check_marks.Add(n);
+    frmPruefTotal total(*main_);
+    QCOMPARE(Items(total.lstGesamt),
+             QStringList({"0001 mal 2er + SZ", "0001 mal 3er", "0001 mal 5er + SZ"}));
+    Pick(total.cboTreffer, 3);
+    Click(total.cmdAnalyse);
+    QCOMPARE(Items(total.lstGesamt), QStringList({"0001 mal 5er + SZ"}));
+  }
+
   void totalCheckAnalysesHandedOverMarksAtOnce() {
     for (int n = 1; n <= 49; ++n) main_->tables.total_check_marks.Add(n);
     frmPruefTotal w(*main_);

@@ -114,7 +114,9 @@ std::vector<HitTableCase> ComputeHitTable(const std::vector<NumberSet>& rows, in
               holding[static_cast<std::size_t>(bonus)][static_cast<std::size_t>(m)];
           bonus_counts[ClassColumn(HitClass{m, false})] +=
               by_matches[static_cast<std::size_t>(m)] - rows_with;
-          if (rows_with > 0) bonus_counts[ClassColumn(HitClass{m, true})] += rows_with;
+          // A row that holds all six drawn numbers cannot hold the bonus too: no 6er + Zz column.
+          if (rows_with > 0 && m < kDrawSize)
+            bonus_counts[ClassColumn(HitClass{m, true})] += rows_with;
         }
         Record(with, bonus_counts, first_with);
       }

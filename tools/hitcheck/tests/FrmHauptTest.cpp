@@ -104,8 +104,11 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     frmHaupt w(*platform_);
     w.StartUp();
     QCOMPARE(w.windowTitle(), QString("Morquell 1.21"));
-    QCOMPARE(w.cboZusatzzahl->count(), 49);
+    QCOMPARE(w.cboZusatzzahl->count(), 60);
     QCOMPARE(w.cboZusatzzahl->itemText(48), QString("49"));
+    QCOMPARE(w.cboZusatzzahl->itemText(49), QString("keine"));
+    QCOMPARE(w.cboZusatzzahl->itemText(50), QString("SZ 0"));
+    QCOMPARE(w.cboZusatzzahl->itemText(59), QString("SZ 9"));
     QCOMPARE(w.cboZusatzzahl->currentText(), QString("01"));
     QVERIFY(!Shows(w.picTipp, 1));
     QVERIFY(Shows(w.picTipp, 2) && Shows(w.picTipp, 49));
@@ -208,7 +211,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     // Before the bonus number existed: no bonus chosen, every cell shown, no bonus counted.
     picked_draw_ = "09.10.1955  03 12 25 31 40 44 /   ";
     w.cmdDatenbank->click();
-    QCOMPARE(w.cboZusatzzahl->currentIndex(), -1);
+    QCOMPARE(w.cboZusatzzahl->currentText(), QString("keine"));
     QCOMPARE(w.Bonus(), 0);
     for (int n = 1; n <= 49; ++n) QVERIFY(Shows(w.picTipp, n));
     QCOMPARE(Marked(w.picTipp), QList<int>({3, 12, 25, 31, 40, 44}));
@@ -218,6 +221,28 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     // Closing the picker without a choice changes nothing.
     picked_draw_.clear();
     w.cmdDatenbank->click();
+    QCOMPARE(Items(w.lstGesamt), QStringList({"0001 mal 3er"}));
+  }
+
+  void aSuperzahlDrawCountsWithThePlayersSuperzahl() {
+    folder_->Write("Kelvorn.ini", "[Spiel]\r\nEinsatz=1,20\r\nSuperzahl=6\r\n");
+    frmHaupt& w = StartWithTips();
+    picked_draw_ = "18.07.2026  03 12 25 31 40 44 / S6";
+    w.cmdDatenbank->click();
+    QCOMPARE(w.cboZusatzzahl->currentText(), QString("SZ 6"));
+    for (int n = 1; n <= 49; ++n) QVERIFY(Shows(w.picTipp, n));
+    w.cmdAnalyse->click();
+    // The 2er + SZ wins, so it is listed although the 3er is the lowest class.
+    QCOMPARE(Items(w.lstErgebnis),
+             QStringList({"40 41 42 43 44 45  2er + SZ (1)", "03 12 25 33 41 47  3er + SZ (2)",
+                          "03 12 20 21 22 47  2er + SZ (3)"}));
+    QCOMPARE(Items(w.lstGesamt), QStringList({"0002 mal 2er + SZ", "0001 mal 3er + SZ"}));
+
+    // Another Superzahl: the same tips without it.
+    w.cboZusatzzahl->setCurrentIndex(w.cboZusatzzahl->findText("SZ 5"));
+    emit w.cboZusatzzahl->activated(w.cboZusatzzahl->currentIndex());
+    QVERIFY(Items(w.lstGesamt).isEmpty());
+    w.cmdAnalyse->click();
     QCOMPARE(Items(w.lstGesamt), QStringList({"0001 mal 3er"}));
   }
 

@@ -71,7 +71,59 @@ TEST(HitCheckTest, TipsReachingTheMinimumAreListedAndTotalledByClass) {
       {"an empty list", {}, 47, 1, {"keine Treffer"}, {"keine Treffer"}},
   };
   for (const auto& c : cases) {
-    const HitCheckResult result = CheckTips(c.tips, kDrawn, c.bonus, c.minimum);
+    const HitCheckResult result = CheckTips(c.tips, PrepareDraw(kDrawn, c.bonus), c.minimum);
+    EXPECT_EQ(result.hits, c.hits) << c.name;
+    EXPECT_EQ(result.totals, c.totals) << c.name;
+  }
+}
+
+TEST(HitCheckTest, TheSuperzahlCountsWhenItIsThePlayers) {
+  const std::vector<std::string> tips = {"03 12 01 02 04 05", "03 12 25 01 02 04",
+                                         "03 12 25 31 40 44", "01 02 04 05 06 07"};
+  const struct {
+    const char* name;
+    int draw_superzahl;
+    int player;
+    int minimum;
+    std::vector<std::string> hits;
+    std::vector<std::string> totals;
+  } cases[] = {
+      {"the player's Superzahl drawn: 2er + SZ wins beside the 3er",
+       6,
+       6,
+       3,
+       {"03 12 01 02 04 05  2er + SZ (1)", "03 12 25 01 02 04  3er + SZ (2)",
+        "03 12 25 31 40 44  6er + SZ (3)"},
+       {"0001 mal 2er + SZ", "0001 mal 3er + SZ", "0001 mal 6er + SZ"}},
+      {"another Superzahl drawn",
+       5,
+       6,
+       3,
+       {"03 12 25 01 02 04  3er (2)", "03 12 25 31 40 44  6er (3)"},
+       {"0001 mal 3er", "0001 mal 6er"}},
+      {"no player's Superzahl",
+       6,
+       kNoSuperzahl,
+       3,
+       {"03 12 25 01 02 04  3er (2)", "03 12 25 31 40 44  6er (3)"},
+       {"0001 mal 3er", "0001 mal 6er"}},
+      {"from the 4er on no 2er + SZ",
+       6,
+       6,
+       4,
+       {"03 12 25 31 40 44  6er + SZ (3)"},
+       {"0001 mal 6er + SZ"}},
+      {"from the 2er on the 2er + SZ in its place",
+       6,
+       6,
+       2,
+       {"03 12 01 02 04 05  2er + SZ (1)", "03 12 25 01 02 04  3er + SZ (2)",
+        "03 12 25 31 40 44  6er + SZ (3)"},
+       {"0001 mal 2er + SZ", "0001 mal 3er + SZ", "0001 mal 6er + SZ"}},
+  };
+  for (const auto& c : cases) {
+    const HitCheckResult result =
+        CheckTips(tips, PrepareDraw(kDrawn, 0, c.draw_superzahl), c.minimum, c.player);
     EXPECT_EQ(result.hits, c.hits) << c.name;
     EXPECT_EQ(result.totals, c.totals) << c.name;
   }
@@ -84,11 +136,11 @@ TEST(HitCheckTest, CountsWidenBeyondTheirFourDigits) {
   } cases[] = {{13, "0013 mal 3er"}, {12345, "12345 mal 3er"}};
   for (const auto& c : cases) {
     const std::vector<std::string> tips(c.tips, "03 12 25 01 02 05");
-    const HitCheckResult result = CheckTips(tips, kDrawn, 47, 3);
+    const HitCheckResult result = CheckTips(tips, PrepareDraw(kDrawn, 47), 3);
     EXPECT_EQ(result.totals, std::vector<std::string>{c.total});
     EXPECT_EQ(result.hits.size(), c.tips);
     EXPECT_EQ(result.hits.back(), "03 12 25 01 02 05  3er (" + std::to_string(c.tips) + ")");
-    EXPECT_EQ(result.counters[4], c.tips);
+    EXPECT_EQ(result.counters[ClassIndex({3, false}) - 1], c.tips);
   }
 }
 
@@ -98,16 +150,26 @@ TEST(HitCheckTest, DrawLinesGiveSixMarksAndTheBonus) {
     const char* line;
     NumberSet marks;
     int bonus;
+    int superzahl;
+    const char* entry;  // shown in the bonus list
   } cases[] = {
-      {"a whole draw", "15.03.2008  03 12 25 31 40 44 / 47", kDrawn, 47},
-      {"before the bonus number existed", "09.10.1955  03 12 25 31 40 44 /   ", kDrawn, 0},
+      {"a whole draw", "15.03.2008  03 12 25 31 40 44 / 47", kDrawn, 47, kNoSuperzahl, "47"},
+      {"before the bonus number existed", "09.10.1955  03 12 25 31 40 44 /   ", kDrawn, 0,
+       kNoSuperzahl, "keine"},
       {"a damaged line naming its bonus among the six", "15.03.2008  03 12 25 31 40 44 / 44",
-       Numbers({3, 12, 25, 31, 40}), 44},
+       Numbers({3, 12, 25, 31, 40}), 44, kNoSuperzahl, "44"},
+      {"a draw with its Superzahl", "18.07.2026  03 12 25 31 40 44 / S0", kDrawn, 0, 0, "SZ 0"},
+      {"a recent draw whose file lacks the Superzahl", "18.07.2026  03 12 25 31 40 44 / 00", kDrawn,
+       0, kNoSuperzahl, "keine"},
   };
+  const std::vector<std::string> entries = BonusEntries();
+  ASSERT_EQ(entries.size(), 60u);
   for (const auto& c : cases) {
     const DrawMarks draw = ReadDrawMarks(c.line);
     EXPECT_EQ(draw.marks, c.marks) << c.name;
     EXPECT_EQ(draw.bonus, c.bonus) << c.name;
+    EXPECT_EQ(draw.superzahl, c.superzahl) << c.name;
+    EXPECT_EQ(entries[static_cast<std::size_t>(BonusEntry(draw))], c.entry) << c.name;
   }
 }
 
