@@ -148,7 +148,12 @@ std::string ReadOutText(Statistic statistic, int bar, std::int32_t value) {
 std::string ReadOut(const StatisticsTables& tables, Statistic statistic, int x, int width) {
   const std::vector<std::int32_t> values = StatisticValues(tables, statistic);
   const int bar = BarAt(x, static_cast<int>(values.size()), width);
-  return ReadOutText(statistic, bar, values[static_cast<std::size_t>(bar - 1)]);
+  std::string text = ReadOutText(statistic, bar, values[static_cast<std::size_t>(bar - 1)]);
+  // The Superzahl has one chart for frequency and lag: the bars show how often, the read-out adds
+  // how long ago.
+  if (statistic == Statistic::kSuperzahl)
+    text += ", Rückstand " + std::to_string(tables.superzahl_lag[static_cast<std::size_t>(bar)]);
+  return text;
 }
 
 }  // namespace zalvero

@@ -25,6 +25,10 @@ StatisticsTables ComputeStatistics(std::span<const std::string> range_lines) {
   // index of that last draw is all a pass needs to keep; never drawn means the whole range.
   std::array<std::int64_t, 50> last_held;
   last_held.fill(-1);
+  // The same for the Superzahl, counted among the draws that carry one.
+  std::array<std::int64_t, 10> last_superzahl;
+  last_superzahl.fill(-1);
+  std::int64_t superzahl_draws = 0;
   const auto count = static_cast<std::int64_t>(range_lines.size());
   for (std::int64_t index = 0; index < count; ++index) {
     const std::string_view line = range_lines[static_cast<std::size_t>(index)];
@@ -50,10 +54,21 @@ StatisticsTables ComputeStatistics(std::span<const std::string> range_lines) {
     ++t.split[even + 1][2];
     ++t.split[external + 1][3];
     if (const int bucket = DigitSumBucket(sum); bucket != 0) ++t.digit_sum[bucket];
-    if (const std::optional<int> digit = ReadSuperzahl(line)) ++t.superzahl[*digit + 1];
+    if (const std::optional<int> digit = ReadSuperzahl(line)) {
+      ++t.superzahl[*digit + 1];
+      last_superzahl[static_cast<std::size_t>(*digit)] = superzahl_draws++;
+    }
   }
   for (int n = 1; n <= 49; ++n)
     t.number[n][StatisticsTables::kLag] = static_cast<std::int32_t>(count - 1 - last_held[n]);
+  std::int32_t superzahl_lag_total = 0;
+  for (int d = 0; d <= 9; ++d) {
+    const auto lag = static_cast<std::int32_t>(superzahl_draws - 1 -
+                                               last_superzahl[static_cast<std::size_t>(d)]);
+    t.superzahl_lag[static_cast<std::size_t>(d) + 1] = lag;
+    superzahl_lag_total += lag;
+  }
+  t.superzahl_lag[StatisticsTables::kSuperzahlAverage] = superzahl_lag_total / 10;
 
   for (int column = 1; column <= 3; ++column) {
     std::int32_t number_total = 0;

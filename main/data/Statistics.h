@@ -27,6 +27,9 @@ struct StatisticsTables {
   std::array<std::int32_t, 28> digit_sum{};
   // SuperzahlStats[d + 1]: draws whose Superzahl is the digit d; 11 = average.
   std::array<std::int32_t, 12> superzahl{};
+  // SuperzahlLag[d + 1]: how many draws with a Superzahl follow the last one whose Superzahl is d;
+  // all of them when none is. Draws without one do not count. 11 = average.
+  std::array<std::int32_t, 12> superzahl_lag{};
 
   friend bool operator==(const StatisticsTables&, const StatisticsTables&) = default;
 };

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kStatisticHeaders[kStatisticCount] = {
     "Häufigkeit;Wert",      "Rückstand;Wert",     "Zusatzzahl;Wert", "Tief;Hoch;Wert",
-    "Gerade;Ungerade;Wert", "Extern;Intern;Wert", "Quersumme;Wert",  "Superzahl;Wert"};
+    "Gerade;Ungerade;Wert", "Extern;Intern;Wert", "Quersumme;Wert",  "Superzahl;Wert;Rückstand"};
 
 constexpr const char* kDrawsHeader =
     "Datum;Zahl1;Zahl2;Zahl3;Zahl4;Zahl5;Zahl6;ZZahl;Tief;Hoch;Gerade;Ungerade;Extern;Intern;"
@@ -44,8 +44,13 @@ std::vector<std::string> StatisticCsv(const StatisticsTables& tables, Statistic 
   std::vector<std::string> lines;
   lines.reserve(values.size() + 1);
   lines.push_back(EncodeWindows1252(kStatisticHeaders[static_cast<int>(statistic)]));
-  for (std::size_t i = 0; i < values.size(); ++i)
-    lines.push_back(RowLabel(statistic, static_cast<int>(i) + 1) + ";" + std::to_string(values[i]));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    std::string line =
+        RowLabel(statistic, static_cast<int>(i) + 1) + ";" + std::to_string(values[i]);
+    if (statistic == Statistic::kSuperzahl)
+      line += ";" + std::to_string(tables.superzahl_lag[i + 1]);
+    lines.push_back(std::move(line));
+  }
   return lines;
 }
 

@@ -43,8 +43,11 @@ constexpr StatisticText kTexts[kStatisticCount] = {
     {"Quersumme",
      "Wie oft wurde welche Quersumme (Summe der 6 Zahlen) im angegebenen Zeitraum gezogen!", 100,
      false},
-    {"Superzahl", "Wie oft wurden die Ziffern im angegebenen Zeitraum als Superzahl gezogen!", 95,
-     true},
+    {"Superzahl",
+     "Wie oft wurden die Ziffern im angegebenen Zeitraum als Superzahl gezogen, und seit wie "
+     "vielen "
+     "Ziehungen mit Superzahl nicht mehr (R&uuml;ckstand)!",
+     95, true},
 };
 
 constexpr const char* kGreyStub = "<font color=#808080>lllll</font>";
@@ -119,13 +122,17 @@ std::vector<std::string> StatisticPage(const StatisticsTables& tables, Statistic
   const std::int32_t average = StatisticAverage(tables, statistic);
   const auto [min, max] = std::minmax_element(values.begin(), values.end());
 
+  // The Superzahl page shows its lag in a fourth column.
+  const bool lag = statistic == Statistic::kSuperzahl;
+  const std::string columns = lag ? "4" : "3";
+
   std::vector<std::string> lines = frame.header;
   lines.emplace_back();
   lines.push_back("<h1>" + std::string(draw_file) + " &raquo; " + text.heading + "</h1>");
   lines.push_back(std::string("<p>") + text.explanation + "</p>");
   lines.emplace_back("<div align=center>");
   lines.emplace_back("<table cellspacing=0 cellpadding=3>");
-  lines.push_back("  <tr><th colspan=3>" + std::to_string(range.draw_count) +
+  lines.push_back("  <tr><th colspan=" + columns + ">" + std::to_string(range.draw_count) +
                   " Ziehungen &raquo; " + std::string(range.start_date) + " bis " +
                   std::string(range.end_date) + "</th></tr>");
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -135,10 +142,14 @@ std::vector<std::string> StatisticPage(const StatisticsTables& tables, Statistic
         "</td><td style=text-align:left;color:" + (value > average ? "#008000" : "#ff0000") + ";>";
     if (text.cut) row += kGreyStub;
     row.append(static_cast<std::size_t>(BarLength(value, *min, *max, text.numerator)), 'l');
-    row += "</td><td>" + std::to_string(value) + "</td></tr>";
+    row += "</td><td>" + std::to_string(value) + "</td>";
+    if (lag) row += "<td>R&uuml;ckstand " + std::to_string(tables.superzahl_lag[i + 1]) + "</td>";
+    row += "</tr>";
     lines.push_back(std::move(row));
   }
-  lines.emplace_back(kDisclaimerStatistic);
+  std::string disclaimer = kDisclaimerStatistic;
+  if (lag) disclaimer.replace(disclaimer.find("colspan=3"), 9, "colspan=4");
+  lines.push_back(std::move(disclaimer));
   lines.emplace_back("</table>");
   lines.emplace_back("</div>");
   lines.emplace_back();

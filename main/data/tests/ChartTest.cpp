@@ -252,9 +252,12 @@ TEST(ChartTest, ReadOutTexts) {
   const StatisticsTables tables = ComputeStatistics(range);
   EXPECT_EQ(ReadOut(tables, Statistic::kFrequency, 0, 497), "Zahl 01 = 1");
   EXPECT_EQ(ReadOut(tables, Statistic::kEvenOdd, 496, 497), "6 / 0 = 0");
-  const std::vector<std::string> superzahl = {"04.05.2013  11 12 13 14 15 16 / S9"};
+  const std::vector<std::string> superzahl = {"04.05.2013  11 12 13 14 15 16 / S9",
+                                              "08.05.2013  11 12 13 14 15 16 / S3"};
   EXPECT_EQ(ReadOut(ComputeStatistics(superzahl), Statistic::kSuperzahl, 496, 497),
-            "Superzahl 9 = 1");
+            "Superzahl 9 = 1, Rückstand 1");
+  EXPECT_EQ(ReadOut(ComputeStatistics(superzahl), Statistic::kSuperzahl, 0, 497),
+            "Superzahl 0 = 0, Rückstand 2");
 }
 
 }  // namespace

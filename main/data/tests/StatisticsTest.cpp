@@ -185,6 +185,9 @@ TEST(StatisticsTest, SuperzahlCountsEachDigitOfTheRange) {
     std::vector<std::string> range;
     std::array<std::int32_t, 10> counts;
     std::int32_t average;
+    // Counted among the draws with a Superzahl only.
+    std::array<std::int32_t, 10> lags;
+    std::int32_t average_lag;
   };
   const std::string s6 = "04.05.2013  11 12 13 14 15 16 / S6";
   const std::string s0 = "08.05.2013  01 02 03 04 05 06 / S0";
@@ -194,17 +197,26 @@ TEST(StatisticsTest, SuperzahlCountsEachDigitOfTheRange) {
   const std::string too_early = "27.04.2013  01 02 03 04 05 06 / S5";
   const std::string damaged = "18.05.2013  01 02 03 04 05 06 / SX";
   const Case cases[] = {
-      {"no draws", {}, {}, 0},
-      {"Zusatzzahl, 00, early and damaged S", {bonus, zeros, too_early, damaged}, {}, 0},
-      {"one S6 among the others", {bonus, s6, zeros}, {0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, 0},
+      {"no draws", {}, {}, 0, {}, 0},
+      {"Zusatzzahl, 00, early and damaged S", {bonus, zeros, too_early, damaged}, {}, 0, {}, 0},
+      {"one S6 among the others",
+       {bonus, s6, zeros, zeros},
+       {0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+       0,
+       {1, 1, 1, 1, 1, 1, 0, 1, 1, 1},
+       0},
       {"ten draws average one",
        {s6, s6, s6, s0, s0, s9, s9, s9, s9, s6, zeros},
        {2, 0, 0, 0, 0, 0, 4, 0, 0, 4},
-       1},
+       1,
+       {5, 10, 10, 10, 10, 10, 0, 10, 10, 1},
+       7},
       {"nineteen draws truncate to one",
        {s6, s6, s6, s6, s6, s6, s6, s6, s6, s6, s0, s0, s0, s0, s0, s9, s9, s9, s9},
        {5, 0, 0, 0, 0, 0, 10, 0, 0, 4},
-       1},
+       1,
+       {4, 19, 19, 19, 19, 19, 9, 19, 19, 0},
+       14},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -212,6 +224,9 @@ TEST(StatisticsTest, SuperzahlCountsEachDigitOfTheRange) {
     const std::vector<std::int32_t> values = StatisticValues(t, Statistic::kSuperzahl);
     EXPECT_EQ(values, std::vector<std::int32_t>(c.counts.begin(), c.counts.end()));
     EXPECT_EQ(StatisticAverage(t, Statistic::kSuperzahl), c.average);
+    EXPECT_EQ(std::vector<std::int32_t>(t.superzahl_lag.begin() + 1, t.superzahl_lag.begin() + 11),
+              std::vector<std::int32_t>(c.lags.begin(), c.lags.end()));
+    EXPECT_EQ(t.superzahl_lag[T::kSuperzahlAverage], c.average_lag);
   }
   // The other tables do not see the mark.
   const std::vector<std::string> with_mark = {s6};
@@ -219,6 +234,7 @@ TEST(StatisticsTest, SuperzahlCountsEachDigitOfTheRange) {
   without_mark[0].replace(32, 2, "00");
   T expected = ComputeStatistics(without_mark);
   expected.superzahl[7] = 1;
+  expected.superzahl_lag = {0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 0};
   EXPECT_EQ(ComputeStatistics(with_mark), expected);
 }
 

@@ -22,11 +22,13 @@ StatisticsTables SomeTables() {
   }
   for (int b = 1; b <= 26; ++b) tables.digit_sum[b] = b * b;
   for (int d = 1; d <= 10; ++d) tables.superzahl[d] = 60 + d;
+  for (int d = 1; d <= 10; ++d) tables.superzahl_lag[d] = 10 - d;
   // Averages are never written.
   tables.number[StatisticsTables::kAverageRow] = {0, 999, 999, 999};
   tables.split[StatisticsTables::kSplitAverageRow] = {0, 999, 999, 999};
   tables.digit_sum[StatisticsTables::kDigitSumAverage] = 999;
   tables.superzahl[StatisticsTables::kSuperzahlAverage] = 999;
+  tables.superzahl_lag[StatisticsTables::kSuperzahlAverage] = 999;
   return tables;
 }
 
@@ -50,7 +52,12 @@ TEST(CsvExportTest, StatisticFilesHaveAHeaderAndPlainNumbers) {
       {Statistic::kEvenOdd, 8, {"Gerade;Ungerade;Wert", "0;6;10"}, "6;0;70"},
       {Statistic::kExternal, 8, {"Extern;Intern;Wert", "0;6;100"}, "6;0;700"},
       {Statistic::kDigitSum, 27, {"Quersumme;Wert", "21-30;1", "31-40;4"}, "271-280;676"},
-      {Statistic::kSuperzahl, 11, {"Superzahl;Wert", "0;61", "1;62"}, "9;70"},
+      {Statistic::kSuperzahl,
+       11,
+       {"Superzahl;Wert;R\xfc"
+        "ckstand",
+        "0;61;9", "1;62;8"},
+       "9;70;0"},
   };
   for (const auto& c : cases) {
     const std::vector<std::string> lines = StatisticCsv(tables, c.statistic);
@@ -105,11 +112,12 @@ TEST(CsvExportTest, TheWholeSaturdayHistory) {
   // in the header, a ";" on each of the 3 693 draws and the digit on the 690 since 04.05.2013.
   EXPECT_EQ(ExportBytes(csv).size(), 180824u + 10 + 3693 + 690);
   const StatisticsTables tables = ComputeStatistics(*lines);
-  const std::size_t sizes[kStatisticCount] = {400, 316, 351, 78, 84, 82, 317, 76};
+  // The Superzahl file adds ";Rückstand" and each digit's lag: 14, 16, 7, 1, 13, 2, 0, 8, 3, 9.
+  const std::size_t sizes[kStatisticCount] = {400, 316, 351, 78, 84, 82, 317, 76 + 10 + 10 + 13};
   for (int s = 0; s < kStatisticCount; ++s)
     EXPECT_EQ(ExportBytes(StatisticCsv(tables, static_cast<Statistic>(s))).size(), sizes[s]) << s;
   EXPECT_EQ(StatisticCsv(tables, Statistic::kFrequency)[13], "13;379");
-  EXPECT_EQ(StatisticCsv(tables, Statistic::kSuperzahl)[8], "7;87");
+  EXPECT_EQ(StatisticCsv(tables, Statistic::kSuperzahl)[8], "7;87;8");
 }
 
 }  // namespace

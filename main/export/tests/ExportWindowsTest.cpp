@@ -278,8 +278,9 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
     QVERIFY(platform_->events == expected);
     if (!refused)
       QCOMPARE(TempFolder::Read(Export("mi-superzahl.csv")),
-               std::string("Superzahl;Wert\r\n0;0\r\n1;0\r\n2;0\r\n3;0\r\n4;1\r\n5;0\r\n"
-                           "6;0\r\n7;0\r\n8;0\r\n9;0\r\n"));
+               std::string("Superzahl;Wert;R\xfc"
+                           "ckstand\r\n0;0;1\r\n1;0;1\r\n2;0;1\r\n3;0;1\r\n4;1;0\r\n"
+                           "5;0;1\r\n6;0;1\r\n7;0;1\r\n8;0;1\r\n9;0;1\r\n"));
   }
 
   void aDrawsPageWithoutTemplatesAndTheTemplateButtons() {

@@ -231,21 +231,33 @@ TEST_F(HtmlExportHistoryTest, TheSuperzahlPageOfAllDraws) {
   ASSERT_EQ(page.size(), 1u + 5 + 10 + 5);
   EXPECT_EQ(page[1], "<h1>Samstag &raquo; Superzahl</h1>");
   EXPECT_EQ(page[2],
-            "<p>Wie oft wurden die Ziffern im angegebenen Zeitraum als Superzahl gezogen!</p>");
+            "<p>Wie oft wurden die Ziffern im angegebenen Zeitraum als Superzahl gezogen, und seit "
+            "wie vielen Ziehungen mit Superzahl nicht mehr (R&uuml;ckstand)!</p>");
+  EXPECT_EQ(page[5],
+            "  <tr><th colspan=4>3693 Ziehungen &raquo; 09.10.1955 bis 18.07.2026</th></tr>");
+  EXPECT_EQ(page[6 + 10], "  <tr><th colspan=4>Alle Angaben erfolgen ohne Gew&auml;hr!</th></tr>");
   // 4 is the rarest digit (53), 7 the most frequent (87), the average 690 / 10 = 69; 0 came 72
   // times: 95 · 19 / 34 = 53.1, so 53 + 1 letters; 5 came 68 times, below the average.
-  EXPECT_EQ(page[6 + 0], Row("0", kGreen, kGrey + Bar(54), 72));
-  EXPECT_EQ(page[6 + 4], Row("4", kRed, kGrey + Bar(1), 53));
-  EXPECT_EQ(page[6 + 5], Row("5", kRed, kGrey + Bar(43), 68));
-  EXPECT_EQ(page[6 + 7], Row("7", kGreen, kGrey + Bar(96), 87));
-  EXPECT_EQ(page[6 + 9], Row("9", kRed, kGrey + Bar(37), 66));
+  // The lag counts the Superzahl draws since the digit's last one: 6 was the newest.
+  const auto with_lag = [](std::string row, int lag) {
+    return row.insert(row.size() - 5, "<td>R&uuml;ckstand " + std::to_string(lag) + "</td>");
+  };
+  EXPECT_EQ(page[6 + 0], with_lag(Row("0", kGreen, kGrey + Bar(54), 72), 14));
+  EXPECT_EQ(page[6 + 4], with_lag(Row("4", kRed, kGrey + Bar(1), 53), 13));
+  EXPECT_EQ(page[6 + 5], with_lag(Row("5", kRed, kGrey + Bar(43), 68), 2));
+  EXPECT_EQ(page[6 + 6], with_lag(Row("6", kRed, kGrey + Bar(43), 68), 0));
+  EXPECT_EQ(page[6 + 7], with_lag(Row("7", kGreen, kGrey + Bar(96), 87), 8));
+  EXPECT_EQ(page[6 + 9], with_lag(Row("9", kRed, kGrey + Bar(37), 66), 9));
   EXPECT_EQ(page.back().substr(0, 19), "<p><b>Hinweis:</b> ");
 }
 
 TEST_F(HtmlExportHistoryTest, EveryPageOfAllDrawsHasItsSize) {
   const StatisticsTables tables = ComputeStatistics(lines_);
   const PageRange range{3693, "09.10.1955", "18.07.2026"};
-  const std::size_t sizes[kStatisticCount] = {8904, 5639, 8067, 1264, 1290, 1461, 3421, 2080};
+  // The Superzahl page: 73 more letters of explanation, and per digit "<td>R&uuml;ckstand </td>"
+  // with the lag's 13 digits in all.
+  const std::size_t sizes[kStatisticCount] = {8904, 5639, 8067, 1264,
+                                              1290, 1461, 3421, 2080 + 73 + 10 * 24 + 13};
   for (int s = 0; s < kStatisticCount; ++s)
     EXPECT_EQ(
         ExportBytes(StatisticPage(tables, static_cast<Statistic>(s), "Samstag", range, {})).size(),
