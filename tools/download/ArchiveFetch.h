@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace zalvero {
+
+// The public archive of all draws since 1955; the setting Download/Adresse in Kelvorn.ini can name
+// another, an offline copy ("file:") too.
+inline constexpr const char* kDefaultArchiveAddress =
+    "https://johannesfriedrich.github.io/LottoNumberArchive/Lottonumbers_complete.json";
+inline constexpr const char* kDownloadSection = "Download";
+inline constexpr const char* kAddressKey = "Adresse";
+
+struct FetchLimits {
+  int timeout_ms = 30'000;  // without a byte received
+  qint64 max_bytes = 16 * 1024 * 1024;
+  int max_redirects = 5;
+};
+
+// The configured address: http, https or file only, so that a setting can never make the program
+// run or open anything else. Empty with `error` set when the address is unusable.
+QUrl ArchiveUrl(const QString& address, QString* error);
+
+// One download of the archive with Qt Network: redirects followed (never from https to http), a
+// timeout, a size limit; Finished comes exactly once, with the body or a German message.
+class ArchiveFetch : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ArchiveFetch(FetchLimits limits = {}, QObject* parent = nullptr);
+
+  void Start(const QUrl& url);
+  void Cancel();
+
+ signals:
+  void Progress(qint64 received, qint64 total);  // total −1 when unknown
+  void Finished(bool ok, const QByteArray& body, const QString& error);
+
+ private:
+  void Done();
+  void Fail(const QString& error);
+
+  FetchLimits limits_;
+  QNetworkAccessManager* network_;
+  QPointer<QNetworkReply> reply_;
+  QByteArray body_;
+  QString failure_;
+  bool finished_ = false;
+};
+
+}  // namespace zalvero

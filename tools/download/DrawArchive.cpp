@@ -1,0 +1,124 @@
+#include "tools/download/DrawArchive.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+
+namespace zalvero {
+
+namespace {
+
+std::chrono::sys_days Days(const Date& date) {
+  return std::chrono::year{date.year} / std::chrono::month{static_cast<unsigned>(date.month)} /
+         std::chrono::day{static_cast<unsigned>(date.day)};
+}
+
+// A JSON number that is exactly a whole number within [low, high].
+std::optional<int> WholeNumber(const QJsonValue& value, int low, int high) {
+  if (!value.isDouble()) return std::nullopt;
+  const double number = value.toDouble();
+  if (!std::isfinite(number) || number != std::floor(number) || number < low || number > high)
+    return std::nullopt;
+  return static_cast<int>(number);
+}
+
+std::optional<ArchiveDraw> ReadEntry(const QJsonValue& value) {
+  if (!value.isObject()) return std::nullopt;
+  const QJsonObject entry = value.toObject();
+  const QJsonValue date_value = entry.value(QLatin1String("date"));
+  if (!date_value.isString()) return std::nullopt;
+  const std::optional<Date> date = ParseDate(date_value.toString().toStdString());
+  if (!date) return std::nullopt;
+  const QJsonValue numbers_value = entry.value(QLatin1String("Lottozahl"));
+  if (!numbers_value.isArray() || numbers_value.toArray().size() != 6) return std::nullopt;
+  ArchiveDraw draw{*date, {}, std::nullopt};
+  const QJsonArray numbers = numbers_value.toArray();
+  for (int k = 0; k < 6; ++k) {
+    const std::optional<int> n = WholeNumber(numbers.at(k), 1, 49);
+    if (!n) return std::nullopt;
+    draw.numbers[static_cast<std::size_t>(k)] = *n;
+  }
+  std::sort(draw.numbers.begin(), draw.numbers.end());
+  if (std::adjacent_find(draw.numbers.begin(), draw.numbers.end()) != draw.numbers.end())
+    return std::nullopt;
+  const QJsonValue superzahl = entry.value(QLatin1String("Superzahl"));
+  if (!superzahl.isUndefined() && !superzahl.isNull()) {
+    draw.superzahl = WholeNumber(superzahl, 0, 9);
+    if (!draw.superzahl) return std::nullopt;
+  }
+  return draw;
+}
+
+}  // namespace
+
+int DateKey(const Date& date) { return Days(date).time_since_epoch().count(); }
+
+int Weekday(const Date& date) {
+  return static_cast<int>(std::chrono::weekday{Days(date)}.c_encoding());
+}
+
+ArchiveRead ReadArchive(const QByteArray& body) {
+  ArchiveRead read;
+  QJsonParseError parse_error;
+  const QJsonDocument document = QJsonDocument::fromJson(body, &parse_error);
+  if (parse_error.error != QJsonParseError::NoError) {
+    read.error = "Die Antwort ist kein gültiges Ziehungsarchiv (JSON-Fehler bei Zeichen " +
+                 std::to_string(parse_error.offset) + ": " +
+                 parse_error.errorString().toStdString() + ").";
+    return read;
+  }
+  QJsonArray entries;
+  if (document.isArray()) {
+    entries = document.array();
+  } else if (document.isObject() && document.object().value(QLatin1String("data")).isArray()) {
+    entries = document.object().value(QLatin1String("data")).toArray();
+  } else {
+    read.error = "Die Antwort enthält keine Liste von Ziehungen.";
+    return read;
+  }
+
+  std::map<int, ArchiveDraw> by_date;
+  std::map<int, bool> disputed;
+  int unusable = 0;
+  for (const QJsonValue& value : entries) {
+    const std::optional<ArchiveDraw> draw = ReadEntry(value);
+    if (!draw) {
+      ++unusable;
+      continue;
+    }
+    const int key = DateKey(draw->date);
+    const auto [found, inserted] = by_date.emplace(key, *draw);
+    if (inserted || found->second == *draw) continue;
+    // The same numbers once with and once without a Superzahl are one draw.
+    if (found->second.numbers == draw->numbers && (!found->second.superzahl || !draw->superzahl)) {
+      if (!found->second.superzahl) found->second.superzahl = draw->superzahl;
+      continue;
+    }
+    disputed[key] = true;
+  }
+  for (const auto& [key, draw] : by_date) {
+    if (disputed.count(key) != 0) {
+      read.notes.push_back("Das Archiv nennt für den " + FormatDotted(draw.date) +
+                           " verschiedene Zahlen; diese Ziehung wird übergangen.");
+      continue;
+    }
+    read.draws.push_back(draw);
+  }
+  if (entries.isEmpty()) read.error = "Das Archiv enthält keine Ziehungen.";
+  if (unusable > 0) {
+    read.notes.push_back(std::to_string(unusable) +
+                         (unusable == 1 ? " Eintrag des Archivs ist unbrauchbar und wurde"
+                                        : " Einträge des Archivs sind unbrauchbar und wurden") +
+                         " übergangen.");
+  }
+  if (read.error.empty() && read.draws.empty())
+    read.error = "Das Archiv enthält keine brauchbare Ziehung.";
+  return read;
+}
+
+}  // namespace zalvero

@@ -1,0 +1,48 @@
+#include <QApplication>
+#include <QDate>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+#include "common/widgets/Application.h"
+#include "common/widgets/FilePaths.h"
+#include "tools/download/frmHaupt.h"
+
+namespace {
+
+zalvero::Date Today() {
+  const QDate today = QDate::currentDate();
+  return {today.day(), today.month(), today.year()};
+}
+
+// Download --update: the same update without a window, for a scheduler. The result lines go to
+// the standard output, a failure to the error output with exit code 1.
+int UpdateWithoutWindow(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  const std::filesystem::path folder = zalvero::ToFilePath(QCoreApplication::applicationDirPath());
+  zalvero::DrawUpdate update(folder, Today());
+  int code = 1;
+  QObject::connect(&update, &zalvero::DrawUpdate::Finished, &app,
+                   [&](const zalvero::UpdateReport& report) {
+                     for (const std::string& line : report.lines)
+                       std::fprintf(report.ok ? stdout : stderr, "%s\n", line.c_str());
+                     code = report.ok ? 0 : 1;
+                     QCoreApplication::exit(code);
+                   });
+  QTimer::singleShot(0, &update, &zalvero::DrawUpdate::Start);
+  app.exec();
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--update") == 0) return UpdateWithoutWindow(argc, argv);
+  QApplication app(argc, argv);
+  zalvero::SetUpApplication(app);
+  zalvero::frmHaupt window(zalvero::ToFilePath(QCoreApplication::applicationDirPath()), Today());
+  window.show();
+  QTimer::singleShot(0, &window, &zalvero::frmHaupt::StartUpdate);
+  return app.exec();
+}

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/Draw.h"
+#include "common/TextFile.h"
+#include "common/testing/TempFolder.h"
+#include "tools/download/DrawArchive.h"
+#include "tools/download/DrawMerge.h"
+
+namespace zalvero {
+namespace {
+
+using testing::TempFolder;
+
+ArchiveDraw Drawn(const char* date, std::array<int, 6> numbers, std::optional<int> superzahl) {
+  return {*ParseDate(date), numbers, superzahl};
+}
+
+constexpr Date kToday{13, 12, 2026};
+
+// A user's Saturday file: one draw whose Superzahl was typed as 00, one complete.
+constexpr char kSaturday[] =
+    "04.07.2026  01 02 03 04 05 06 / 00\r\n"
+    "11.07.2026  07 08 09 10 11 12 / S3";
+
+TEST(DrawMergeTest, AppendsNewDrawsAndCompletesSuperzahlen) {
+  const struct {
+    const char* name;
+    std::string file;
+    std::vector<ArchiveDraw> draws;
+    std::string expected;
+    int added;
+    int completed;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {"nothing new",
+       kSaturday,
+       {Drawn("11.07.2026", {7, 8, 9, 10, 11, 12}, 3)},
+       kSaturday,
+       0,
+       0,
+       {}},
+      {"new Saturdays in date order, other weekdays left to their file",
+       kSaturday,
+       {Drawn("25.07.2026", {2, 9, 17, 30, 41, 49}, 0), Drawn("15.07.2026", {1, 2, 3, 4, 5, 6}, 1),
+        Drawn("18.07.2026", {13, 14, 15, 16, 17, 18}, 6),
+        Drawn("19.07.2026", {1, 2, 3, 4, 5, 6}, 1)},
+       std::string(kSaturday) +
+           "\r\n18.07.2026  13 14 15 16 17 18 / S6\r\n25.07.2026  02 09 17 30 41 49 / S0",
+       2,
+       0,
+       {}},
+      {"a 00 line gets the archive's Superzahl when the numbers agree",
+       kSaturday,
+       {Drawn("04.07.2026", {1, 2, 3, 4, 5, 6}, 5)},
+       "04.07.2026  01 02 03 04 05 06 / S5\r\n11.07.2026  07 08 09 10 11 12 / S3",
+       0,
+       1,
+       {}},
+      {"disagreeing numbers and Superzahl are named and left alone",
+       kSaturday,
+       {Drawn("04.07.2026", {1, 2, 3, 4, 5, 7}, 5), Drawn("11.07.2026", {7, 8, 9, 10, 11, 12}, 4)},
+       kSaturday,
+       0,
+       0,
+       {"Samstag: Die Ziehung vom 04.07.2026 weicht vom Archiv ab und bleibt, wie sie ist.",
+        "Samstag: Die Superzahl vom 11.07.2026 weicht vom Archiv ab und bleibt, wie sie ist."}},
+      {"an older draw the file lacks is never inserted, a future one never taken",
+       kSaturday,
+       {Drawn("27.06.2026", {1, 2, 3, 4, 5, 6}, 5), Drawn("19.12.2026", {1, 2, 3, 4, 5, 6}, 5)},
+       kSaturday,
+       0,
+       0,
+       {}},
+      {"a file with a final LF keeps its LF style",
+       "11.07.2026  07 08 09 10 11 12 / S3\n",
+       {Drawn("18.07.2026", {13, 14, 15, 16, 17, 18}, std::nullopt)},
+       "11.07.2026  07 08 09 10 11 12 / S3\n18.07.2026  13 14 15 16 17 18 / 00\n",
+       1,
+       0,
+       {}},
+      {"a draw before May 2013 gets no Superzahl",
+       "27.04.2013  01 02 03 04 05 06 / 07",
+       {Drawn("04.05.2013", {1, 2, 3, 4, 5, 7}, 2), Drawn("02.05.2013", {1, 2, 3, 4, 5, 7}, 2)},
+       "27.04.2013  01 02 03 04 05 06 / 07\r\n04.05.2013  01 02 03 04 05 07 / S2",
+       1,
+       0,
+       {}},
+      {"an empty file takes every draw",
+       "",
+       {Drawn("18.07.2026", {1, 2, 3, 4, 5, 6}, 1)},
+       "18.07.2026  01 02 03 04 05 06 / S1",
+       1,
+       0,
+       {}},
+  };
+  for (const auto& c : cases) {
+    const MergeOutcome outcome = MergeDrawFile(c.file, c.draws, kSaturdayFile, kToday);
+    EXPECT_EQ(outcome.bytes, c.expected) << c.name;
+    EXPECT_EQ(outcome.added, c.added) << c.name;
+    EXPECT_EQ(outcome.completed, c.completed) << c.name;
+    EXPECT_EQ(outcome.notes, c.notes) << c.name;
+  }
+}
+
+TEST(DrawArchiveTest, ReadsTheArchiveAndLeavesOutWhatBreaksARule) {
+  const struct {
+    const char* name;
+    const char* body;
+    std::size_t draws;
+    std::string error;  // its start
+    std::vector<std::string> notes;
+  } cases[] = {
+      {"the archive's layout",
+       R"({"data":[{"id":1,"date":"18.07.2026","Lottozahl":[47,5,17,33,35,39],"Superzahl":6},)"
+       R"({"id":2,"date":"09.10.1955","Lottozahl":[3,12,13,16,23,41]}]})",
+       2,
+       "",
+       {}},
+      {"a plain list",
+       R"([{"date":"18.07.2026","Lottozahl":[5,17,33,35,39,47],"Superzahl":null}])",
+       1,
+       "",
+       {}},
+      {"broken entries are counted",
+       R"([{"date":"18.07.2026","Lottozahl":[5,17,33,35,39,47]},)"
+       R"({"date":"31.02.2026","Lottozahl":[1,2,3,4,5,6]},)"
+       R"({"date":"25.07.2026","Lottozahl":[1,2,3,4,5,5]},)"
+       R"({"date":"25.07.2026","Lottozahl":["1",2,3,4,5,6]},)"
+       R"({"date":"25.07.2026","Lottozahl":[1e300,2,3,4,5,6]},)"
+       R"({"date":"25.07.2026","Lottozahl":[1.5,2,3,4,5,6]},)"
+       R"({"date":"25.07.2026","Lottozahl":[0,2,3,4,5,6,7]},)"
+       R"({"date":"25.07.2026","Lottozahl":[1,2,3,4,5,6],"Superzahl":10},)"
+       R"({"date":2026,"Lottozahl":[1,2,3,4,5,6]}, 17, "x"])",
+       1,
+       "",
+       {"10 Einträge des Archivs sind unbrauchbar und wurden übergangen."}},
+      {"one date with two draws is left out",
+       R"([{"date":"18.07.2026","Lottozahl":[5,17,33,35,39,47]},)"
+       R"({"date":"18.07.2026","Lottozahl":[5,17,33,35,39,47],"Superzahl":6},)"
+       R"({"date":"25.07.2026","Lottozahl":[1,2,3,4,5,6]},)"
+       R"({"date":"25.07.2026","Lottozahl":[1,2,3,4,5,7]}])",
+       1,
+       "",
+       {"Das Archiv nennt für den 25.07.2026 verschiedene Zahlen; diese Ziehung wird übergangen."}},
+      {"truncated",
+       R"({"data":[{"date":"18.07.2026","Lottozahl":[5,17)",
+       0,
+       "Die Antwort ist kein gültiges Ziehungsarchiv",
+       {}},
+      {"a number beyond any range",
+       R"([{"date":"25.07.2026","Lottozahl":[1e400,2,3,4,5,6]}])",
+       0,
+       "Die Antwort ist kein gültiges Ziehungsarchiv",
+       {}},
+      {"an error page",
+       "<html><body>Wartungsarbeiten</body></html>",
+       0,
+       "Die Antwort ist kein gültiges Ziehungsarchiv",
+       {}},
+      {"no list", R"({"data":5})", 0, "Die Antwort enthält keine Liste von Ziehungen.", {}},
+      {"an empty list", R"({"data":[]})", 0, "Das Archiv enthält keine Ziehungen.", {}},
+      {"nothing usable",
+       R"([17])",
+       0,
+       "Das Archiv enthält keine brauchbare Ziehung.",
+       {"1 Eintrag des Archivs ist unbrauchbar und wurde übergangen."}},
+  };
+  for (const auto& c : cases) {
+    const ArchiveRead read = ReadArchive(QByteArray(c.body));
+    EXPECT_EQ(read.draws.size(), c.draws) << c.name;
+    EXPECT_EQ(read.error.substr(0, c.error.size()), c.error) << c.name << ": " << read.error;
+    EXPECT_EQ(c.error.empty(), read.error.empty()) << c.name;
+    EXPECT_EQ(read.notes, c.notes) << c.name;
+  }
+  const ArchiveRead read =
+      ReadArchive(R"([{"date":"18.07.2026","Lottozahl":[47,5,17,33,35,39]},)"
+                  R"({"date":"18.07.2026","Lottozahl":[5,17,33,35,39,47],"Superzahl":6}])");
+  ASSERT_EQ(read.draws.size(), 1u);
+  EXPECT_EQ(read.draws[0], Drawn("18.07.2026", {5, 17, 33, 35, 39, 47}, 6));
+  // Deep nesting is refused by the parser, not by the stack.
+  const ArchiveRead deep = ReadArchive(QByteArray(100'000, '[') + QByteArray(100'000, ']'));
+  EXPECT_FALSE(deep.error.empty());
+}
+
+// The archive as the shipped history gives it, Wednesday and Saturday in one list.
+QByteArray ArchiveOf(const std::vector<std::string>& lines) {
+  QByteArray json = "{\"data\":[";
+  std::set<std::string> dates;
+  for (const std::string& line : lines) {
+    const Draw draw = ReadDrawLine(line);
+    // The archive has no second Wednesday draw of 1986 to 2000.
+    if (!dates.insert(draw.date).second) continue;
+    if (json.size() > 9) json += ',';
+    json += "{\"date\":\"" + QByteArray::fromStdString(draw.date) + "\",\"Lottozahl\":[";
+    for (std::size_t k = 0; k < 6; ++k)
+      json += (k > 0 ? "," : "") + QByteArray::number(draw.numbers[k]);
+    json += "]";
+    if (draw.superzahl) json += ",\"Superzahl\":" + QByteArray::number(*draw.superzahl);
+    json += "}";
+  }
+  return json + "]}";
+}
+
+class DrawUpdateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"Samstag.txt", "Mittwoch.txt"}) {
+      const std::string shipped = std::string(ZALVERO_SHIPPED_DATA) + "/" + name;
+      full_[name] = *ReadBytes(shipped);
+      const std::vector<std::string> lines = *ReadDrawFile(shipped);
+      history_.insert(history_.end(), lines.begin(), lines.end());
+    }
+  }
+
+  // The shipped file without its last `dropped` draws and with "00" for the Superzahl of the
+  // `blanked` draws before them.
+  std::string Shortened(const char* name, int dropped, int blanked) const {
+    std::vector<std::string> lines = SplitLines(full_.at(name));
+    for (std::string& line : lines)
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.resize(lines.size() - static_cast<std::size_t>(dropped));
+    for (std::size_t k = lines.size() - static_cast<std::size_t>(blanked); k < lines.size(); ++k)
+      lines[k].replace(32, 2, "00");
+    std::string bytes;
+    for (std::string& line : lines) bytes += (bytes.empty() ? "" : "\r\n") + line;
+    return bytes;
+  }
+
+  TempFolder folder_;
+  std::map<std::string, std::string> full_;
+  std::vector<std::string> history_;
+};
+
+TEST_F(DrawUpdateTest, TheShippedFilesAreRebuiltByteForByte) {
+  folder_.Write("Samstag.txt", Shortened("Samstag.txt", 12, 3));
+  folder_.Write("Mittwoch.txt", Shortened("Mittwoch.txt", 0, 2));
+  const UpdateReport report =
+      UpdateDrawFiles(folder_.Path(), ReadArchive(ArchiveOf(history_)), kToday);
+  EXPECT_TRUE(report.ok);
+  EXPECT_EQ(report.lines,
+            (std::vector<std::string>{"12 neue Ziehungen für Samstag übernommen",
+                                      "Superzahl bei 3 Ziehungen für Samstag ergänzt",
+                                      "Superzahl bei 2 Ziehungen für Mittwoch ergänzt"}));
+  EXPECT_EQ(TempFolder::Read(folder_ / "Samstag.txt"), full_["Samstag.txt"]);
+  EXPECT_EQ(TempFolder::Read(folder_ / "Mittwoch.txt"), full_["Mittwoch.txt"]);
+
+  // Once more: both are current, and nothing is written.
+  const auto before = std::filesystem::last_write_time(folder_ / "Samstag.txt");
+  const UpdateReport again =
+      UpdateDrawFiles(folder_.Path(), ReadArchive(ArchiveOf(history_)), kToday);
+  EXPECT_EQ(again.lines, (std::vector<std::string>{"Samstag ist aktuell", "Mittwoch ist aktuell"}));
+  EXPECT_EQ(std::filesystem::last_write_time(folder_ / "Samstag.txt"), before);
+}
+
+TEST_F(DrawUpdateTest, FailuresChangeNoFile) {
+  const std::string saturday = Shortened("Samstag.txt", 1, 0);
+  const std::string wednesday = Shortened("Mittwoch.txt", 1, 0);
+  const ArchiveRead archive = ReadArchive(ArchiveOf(history_));
+
+  folder_.Write("Samstag.txt", saturday);
+  UpdateReport report = UpdateDrawFiles(folder_.Path(), archive, kToday);
+  EXPECT_FALSE(report.ok);
+  EXPECT_EQ(report.lines.back(),
+            "Die Datei Mittwoch.txt wurde nicht gefunden oder ist nicht lesbar; nichts wurde "
+            "geändert.");
+  EXPECT_EQ(TempFolder::Read(folder_ / "Samstag.txt"), saturday);
+
+  folder_.Write("Mittwoch.txt", wednesday);
+  std::filesystem::permissions(folder_ / "Mittwoch.txt", std::filesystem::perms::owner_read);
+  report = UpdateDrawFiles(folder_.Path(), archive, kToday);
+  std::filesystem::permissions(folder_ / "Mittwoch.txt", std::filesystem::perms::owner_all);
+  if (::geteuid() != 0) {  // root writes anyway
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(report.lines.back(),
+              "Die Datei Mittwoch.txt ist schreibgeschützt oder gesperrt; nichts wurde geändert.");
+    EXPECT_EQ(TempFolder::Read(folder_ / "Samstag.txt"), saturday);
+  }
+
+  report = UpdateDrawFiles(folder_.Path(), ReadArchive("kaputt"), kToday);
+  EXPECT_FALSE(report.ok);
+  EXPECT_EQ(report.lines.size(), 1u);
+}
+
+TEST_F(DrawUpdateTest, NewDrawsThatNoFileTakesAreNamed) {
+  folder_.Write("Samstag.txt", "11.07.2026  07 08 09 10 11 12 / S3");
+  folder_.Write("Mittwoch.txt", "08.07.2026  07 08 09 10 11 12 / S3");
+  const ArchiveRead archive = ReadArchive(R"([{"date":"19.07.2026","Lottozahl":[1,2,3,4,5,6]},)"
+                                          R"({"date":"16.12.2026","Lottozahl":[1,2,3,4,5,6]}])");
+  const UpdateReport report = UpdateDrawFiles(folder_.Path(), archive, kToday);
+  EXPECT_TRUE(report.ok);
+  EXPECT_EQ(report.lines,
+            (std::vector<std::string>{
+                "Samstag ist aktuell", "Mittwoch ist aktuell",
+                "Die Ziehung vom 19.07.2026 fällt weder auf einen Mittwoch noch auf einen Samstag "
+                "und wird übergangen.",
+                "Die Ziehung vom 16.12.2026 liegt in der Zukunft und wird übergangen."}));
+}
+
+}  // namespace
+}  // namespace zalvero
