@@ -2,8 +2,9 @@
 # Installs the Debian packages the build needs (with --fuzz also those of the fuzzers), asking
 # nothing; updates the package lists only when something is missing.
 set -euo pipefail
+# libssl3 and ca-certificates: Qt's TLS backend for the download program's https address.
 packages=(g++ cmake ninja-build pkg-config
-          qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core
+          qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core libssl3 ca-certificates
           libgtest-dev libgmock-dev libbenchmark-dev clang-format)
 # ./fuzz.sh needs clang and its libFuzzer runtime as well.
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/DownloadSettings.h"
+#include "common/widgets/FilePaths.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/WindowKit.h"
 
@@ -14,16 +16,19 @@ namespace zalvero {
 
 frmDownload::frmDownload(Platform& platform, QWidget* owner) : QDialog(owner), platform_(platform) {
   QGroupBox* fraDatei = MakeFrame(this, QStringLiteral("fraDatei"), QStringLiteral("Datei"));
-  txtDatei = new QLineEdit(QString::fromLatin1(kArchiveAddress), fraDatei);
+  txtDatei = new QLineEdit(QString::fromLatin1(ReadArchiveAddress(
+                               ToFilePath(platform.AppFolder()) / kSettingsFileName)),
+                           fraDatei);
   txtDatei->setObjectName(QStringLiteral("txtDatei"));
   txtDatei->setReadOnly(true);
 
   QFrame* fraHinweis = MakeBorderBox(fraDatei, QStringLiteral("fraHinweis"), Qt::red);
   QLabel* lblHinweis = MakeLabel(
       fraHinweis, QStringLiteral("lblHinweis"),
-      QStringLiteral("Die Datei wird einmal wöchentlich aktualisiert. Nach dem Download entpacken "
-                     "Sie das ZIP-File und kopieren die beiden enthaltenen Dateien Samstag.txt und "
-                     "Mittwoch.txt in das Verzeichnis vom Zalvero."));
+      QStringLiteral("Download öffnet die Adresse im Browser. Automatik startet das Programm "
+                     "Download: Es holt von dort die neuen Ziehungen, hängt sie an Samstag.txt "
+                     "und Mittwoch.txt an und ergänzt fehlende Superzahlen. Schließen Sie dieses "
+                     "Fenster, wenn Download fertig ist; dann lädt Zalvero die Ziehungen neu."));
   lblHinweis->setWordWrap(true);
   auto* note = new QVBoxLayout(fraHinweis);
   note->setContentsMargins(8, 6, 8, 6);
@@ -37,8 +42,13 @@ frmDownload::frmDownload(Platform& platform, QWidget* owner) : QDialog(owner), p
   connect(cmdDownload, &QPushButton::clicked, this,
           [this] { platform_.OpenAddress(this, txtDatei->text()); });
   // "Download" plus ".exe" on Windows, beside the programs of the suite.
-  connect(cmdAutomatik, &QPushButton::clicked, this,
-          [this] { platform_.StartCompanion(QStringLiteral("Download")); });
+  connect(cmdAutomatik, &QPushButton::clicked, this, [this] {
+    if (!platform_.StartCompanion(QStringLiteral("Download")))
+      platform_.ShowError(this,
+                          QStringLiteral("Das Programm Download wurde im Programmordner nicht "
+                                         "gefunden oder konnte nicht gestartet werden!"),
+                          QStringLiteral("Download"));
+  });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

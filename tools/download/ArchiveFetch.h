@@ -11,13 +11,6 @@ class QNetworkReply;
 
 namespace zalvero {
 
-// The public archive of all draws since 1955; the setting Download/Adresse in Kelvorn.ini can name
-// another, an offline copy ("file:") too.
-inline constexpr const char* kDefaultArchiveAddress =
-    "https://johannesfriedrich.github.io/LottoNumberArchive/Lottonumbers_complete.json";
-inline constexpr const char* kDownloadSection = "Download";
-inline constexpr const char* kAddressKey = "Adresse";
-
 struct FetchLimits {
   int timeout_ms = 30'000;  // without a byte received
   qint64 max_bytes = 16 * 1024 * 1024;

@@ -1,15 +1,11 @@
 #include "tools/download/DrawUpdate.h"
 
-#include "common/SettingsFile.h"
+#include "common/DownloadSettings.h"
 
 namespace zalvero {
 
 QString ConfiguredAddress(const std::filesystem::path& folder) {
-  const std::string address =
-      ReadSetting(folder / kSettingsFileName, kDownloadSection, kAddressKey, "");
-  // The settings file is Windows-1252; an address is ASCII.
-  return address.empty() ? QString::fromLatin1(kDefaultArchiveAddress)
-                         : QString::fromLatin1(address.data(), static_cast<int>(address.size()));
+  return QString::fromLatin1(ReadArchiveAddress(folder / kSettingsFileName));
 }
 
 DrawUpdate::DrawUpdate(std::filesystem::path folder, Date today, FetchLimits limits,

@@ -33,7 +33,7 @@ bool RecordingPlatform::OpenAddress(QWidget*, const QString& address) {
 
 bool RecordingPlatform::StartCompanion(const QString& program_name) {
   events.push_back({Kind::kStartCompanion, program_name, {}});
-  return true;
+  return companions_start;
 }
 
 void RecordingPlatform::SetWaitCursor(bool on) {

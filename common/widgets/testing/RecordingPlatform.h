@@ -51,6 +51,8 @@ class RecordingPlatform : public Platform {
   // and counted, so a test can tell it was not expected.
   std::deque<bool> answers;
   int unscripted_questions = 0;
+  // What StartCompanion answers: false as for a program missing from the AppFolder.
+  bool companions_start = true;
 
   // A folder that does not exist, so a test that forgets to set its own cannot touch real files.
   QString app_folder = QStringLiteral("/nonexistent/zalvero-test-appfolder");

@@ -336,14 +336,31 @@ class DrawWindowsTest : public QObject, protected AppFolderFixture {
     frmDownload dialog(*platform_, &main);
     QCOMPARE(dialog.windowTitle(), QString("Download"));
     QVERIFY(dialog.txtDatei->isReadOnly());
-    QVERIFY(dialog.txtDatei->text().endsWith("/daten.zip"));
+    QCOMPARE(dialog.txtDatei->text(),
+             QString("https://johannesfriedrich.github.io/LottoNumberArchive/"
+                     "Lottonumbers_complete.json"));
     QVERIFY(dialog.findChild<QLabel*>("lblHinweis")
                 ->text()
-                .startsWith("Die Datei wird einmal wöchentlich aktualisiert."));
+                .startsWith("Download öffnet die Adresse im Browser. Automatik startet das "
+                            "Programm Download"));
     dialog.cmdDownload->click();
     dialog.cmdAutomatik->click();
-    const std::vector<RecordingPlatform::Event> expected = {
+    std::vector<RecordingPlatform::Event> expected = {
         {Kind::kOpenAddress, dialog.txtDatei->text(), ""}, {Kind::kStartCompanion, "Download", ""}};
+    QVERIFY(platform_->events == expected);
+
+    // A configured address is shown; a program that does not start says so.
+    folder_->Write("Kelvorn.ini", "[Download]\r\nAdresse=file:///srv/archiv.json\r\n");
+    frmDownload configured(*platform_, &main);
+    QCOMPARE(configured.txtDatei->text(), QString("file:///srv/archiv.json"));
+    platform_->companions_start = false;
+    platform_->events.clear();
+    configured.cmdAutomatik->click();
+    expected = {{Kind::kStartCompanion, "Download", ""},
+                {Kind::kError,
+                 "Das Programm Download wurde im Programmordner nicht gefunden oder konnte nicht "
+                 "gestartet werden!",
+                 "Download"}};
     QVERIFY(platform_->events == expected);
   }
 
