@@ -16,9 +16,9 @@ namespace zalvero {
 
 frmDownload::frmDownload(Platform& platform, QWidget* owner) : QDialog(owner), platform_(platform) {
   QGroupBox* fraDatei = MakeFrame(this, QStringLiteral("fraDatei"), QStringLiteral("Datei"));
-  txtDatei = new QLineEdit(QString::fromLatin1(ReadArchiveAddress(
-                               ToFilePath(platform.AppFolder()) / kSettingsFileName)),
-                           fraDatei);
+  txtDatei = new QLineEdit(
+      QString::fromLatin1(ReadArchiveAddress(ToFilePath(platform.AppFolder()) / kSettingsFileName)),
+      fraDatei);
   txtDatei->setObjectName(QStringLiteral("txtDatei"));
   txtDatei->setReadOnly(true);
 
