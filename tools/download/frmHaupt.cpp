@@ -75,16 +75,16 @@ void frmHaupt::ShowProgress(qint64 received, qint64 total) {
     prgDownload->setRange(0, static_cast<int>(total));
     prgDownload->setValue(static_cast<int>(std::min(received, total)));
   }
+  received_ = received;
   lblBytes->setText(QStringLiteral("%1 Bytes empfangen").arg(QLocale().toString(received)));
 }
 
 void frmHaupt::ShowReport(const UpdateReport& report) {
   prgDownload->setRange(0, 1);
   prgDownload->setValue(report.ok ? 1 : 0);
-  if (!report.ok)
-    lblBytes->setText(QStringLiteral("Fehlgeschlagen"));
-  else
-    lblBytes->setText(QStringLiteral("Fertig"));
+  lblBytes->setText(
+      report.ok ? QStringLiteral("Fertig: %1 Bytes empfangen").arg(QLocale().toString(received_))
+                : QStringLiteral("Fehlgeschlagen"));
   for (const std::string& line : report.lines) lstErgebnis->addItem(QString::fromStdString(line));
   cmdAbbrechen->setEnabled(false);
   cmdSchliessen->setEnabled(true);

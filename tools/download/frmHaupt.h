@@ -34,6 +34,7 @@ class frmHaupt : public QMainWindow {
   void ShowReport(const UpdateReport& report);
 
   DrawUpdate* update_;
+  qint64 received_ = 0;
 };
 
 }  // namespace zalvero
