@@ -99,7 +99,7 @@ std::string EncodeLines(const std::vector<std::string>& lines, FinalLineBreak fi
   return out;
 }
 
-bool ReplaceFile(const fs::path& path, std::string_view bytes) {
+bool MayReplaceFile(const fs::path& path) {
   if (path.filename().empty()) return false;
   std::error_code status_error;
   const auto status = fs::status(path, status_error);
@@ -111,6 +111,11 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   if (IsReadOnly(fs::status(folder, status_error))) return false;
 #endif
+  return true;
+}
+
+bool ReplaceFile(const fs::path& path, std::string_view bytes) {
+  if (!MayReplaceFile(path)) return false;
   fs::path temporary = path;
   temporary += ".tmp~";
   const auto give_up = [&temporary] {

@@ -35,6 +35,9 @@ std::string EncodeLines(const std::vector<std::string>& lines, FinalLineBreak fi
 // anything failed; a read-only file or folder and a missing folder fail. Tests can make it fail at
 // each step (WriteFaults.h).
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+// What ReplaceFile checks before it writes: false for a read-only file or folder, or a path that is
+// no ordinary file. Lets a program that replaces several files refuse before it writes any.
+bool MayReplaceFile(const std::filesystem::path& path);
 
 // Encodes and replaces in one step.
 bool WriteTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines,

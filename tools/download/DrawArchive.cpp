@@ -9,6 +9,8 @@
 #include <cmath>
 #include <map>
 
+#include "common/Draw.h"
+
 namespace zalvero {
 
 namespace {
@@ -33,7 +35,8 @@ std::optional<ArchiveDraw> ReadEntry(const QJsonValue& value) {
   const QJsonValue date_value = entry.value(QLatin1String("date"));
   if (!date_value.isString()) return std::nullopt;
   const std::optional<Date> date = ParseDate(date_value.toString().toStdString());
-  if (!date) return std::nullopt;
+  // Only years the draw files take, so that every draw written is read back.
+  if (!date || date->year < kFirstDrawYear || date->year > kLastDrawYear) return std::nullopt;
   const QJsonValue numbers_value = entry.value(QLatin1String("Lottozahl"));
   if (!numbers_value.isArray() || numbers_value.toArray().size() != 6) return std::nullopt;
   ArchiveDraw draw{*date, {}, std::nullopt};

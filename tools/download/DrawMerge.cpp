@@ -146,8 +146,9 @@ UpdateReport UpdateDrawFiles(const std::filesystem::path& folder, const ArchiveR
   // A file that cannot be opened for writing (read-only, locked) fails before anything is written.
   for (const Pending& file : files) {
     if (!file.outcome.Changed()) continue;
+    // Opening for writing also finds a file another program holds locked (Windows).
     std::ofstream probe(file.path, std::ios::in | std::ios::out | std::ios::binary);
-    if (!probe) {
+    if (!MayReplaceFile(file.path) || !probe) {
       report.lines.push_back("Die Datei " + file.path.filename().string() +
                              " ist schreibgeschützt oder gesperrt; nichts wurde geändert.");
       return report;

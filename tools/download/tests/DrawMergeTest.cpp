@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <map>
 #include <set>
@@ -132,6 +130,7 @@ TEST(DrawArchiveTest, ReadsTheArchiveAndLeavesOutWhatBreaksARule) {
       {"broken entries are counted",
        R"([{"date":"18.07.2026","Lottozahl":[5,17,33,35,39,47]},)"
        R"({"date":"31.02.2026","Lottozahl":[1,2,3,4,5,6]},)"
+       R"({"date":"22.07.0226","Lottozahl":[1,2,3,4,5,6]},)"
        R"({"date":"25.07.2026","Lottozahl":[1,2,3,4,5,5]},)"
        R"({"date":"25.07.2026","Lottozahl":["1",2,3,4,5,6]},)"
        R"({"date":"25.07.2026","Lottozahl":[1e300,2,3,4,5,6]},)"
@@ -141,7 +140,7 @@ TEST(DrawArchiveTest, ReadsTheArchiveAndLeavesOutWhatBreaksARule) {
        R"({"date":2026,"Lottozahl":[1,2,3,4,5,6]}, 17, "x"])",
        1,
        "",
-       {"10 Einträge des Archivs sind unbrauchbar und wurden übergangen."}},
+       {"11 Einträge des Archivs sind unbrauchbar und wurden übergangen."}},
       {"one date with two draws is left out",
        R"([{"date":"18.07.2026","Lottozahl":[5,17,33,35,39,47]},)"
        R"({"date":"18.07.2026","Lottozahl":[5,17,33,35,39,47],"Superzahl":6},)"
@@ -277,12 +276,11 @@ TEST_F(DrawUpdateTest, FailuresChangeNoFile) {
   std::filesystem::permissions(folder_ / "Mittwoch.txt", std::filesystem::perms::owner_read);
   report = UpdateDrawFiles(folder_.Path(), archive, kToday);
   std::filesystem::permissions(folder_ / "Mittwoch.txt", std::filesystem::perms::owner_all);
-  if (::geteuid() != 0) {  // root writes anyway
-    EXPECT_FALSE(report.ok);
-    EXPECT_EQ(report.lines.back(),
-              "Die Datei Mittwoch.txt ist schreibgeschützt oder gesperrt; nichts wurde geändert.");
-    EXPECT_EQ(TempFolder::Read(folder_ / "Samstag.txt"), saturday);
-  }
+  EXPECT_FALSE(report.ok);
+  EXPECT_EQ(report.lines.back(),
+            "Die Datei Mittwoch.txt ist schreibgeschützt oder gesperrt; nichts wurde geändert.");
+  // Samstag.txt had a new draw too, and is left as it was.
+  EXPECT_EQ(TempFolder::Read(folder_ / "Samstag.txt"), saturday);
 
   report = UpdateDrawFiles(folder_.Path(), ReadArchive("kaputt"), kToday);
   EXPECT_FALSE(report.ok);
