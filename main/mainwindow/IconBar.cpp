@@ -148,6 +148,9 @@ IconBar::IconBar(QWidget* parent) : QFrame(parent) {
     icon->setCursor(Qt::PointingHandCursor);
     icon->setMouseTracking(true);
     icon->installEventFilter(this);
+    // Nine pictures explain themselves poorly; the status text says it once more where the pointer is.
+    icon->setToolTip(QString::fromUtf8(kStatusTexts[k - 1]));
+    icon->setAccessibleName(QString::fromUtf8(kStatusTexts[k - 1]));
     icons_[static_cast<std::size_t>(k - 1)] = icon;
   }
   lblStatus = new QLabel(this);
@@ -164,8 +167,12 @@ IconBar::IconBar(QWidget* parent) : QFrame(parent) {
 bool IconBar::eventFilter(QObject* watched, QEvent* event) {
   for (int k = 1; k <= kIconCount; ++k) {
     if (watched != Icon(k)) continue;
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+    if (event->type() == QEvent::Enter) {
       emit Pointed(k);
+    } else if (event->type() == QEvent::MouseMove) {
+      // A label passes a move on to its parents, which would name the bar or the frame at once.
+      emit Pointed(k);
+      return true;
     } else if (event->type() == QEvent::MouseButtonRelease) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::LeftButton &&
@@ -179,7 +186,9 @@ bool IconBar::eventFilter(QObject* watched, QEvent* event) {
 
 void IconBar::mouseMoveEvent(QMouseEvent* event) {
   emit Pointed(0);
-  QFrame::mouseMoveEvent(event);
+  // Taken here: the frame around would empty the chart's read-out, which only the frame and the
+  // chart panel themselves do.
+  event->accept();
 }
 
 }  // namespace zalvero

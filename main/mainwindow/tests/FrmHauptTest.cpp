@@ -208,6 +208,30 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     QCOMPARE(w.lblZahl->text(), QString());
   }
 
+  // Through the window system, as the real pointer moves: the label under the pointer hands each
+  // move on to its parents unless the bar takes it.
+  void theIconTextStaysWhileThePointerRestsOnTheIcon() {
+    frmHaupt& w = Start();
+    QVERIFY(w.StartUp());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseMove(w.picStatistik, QPoint(0, 10));
+    QCOMPARE(w.lblZahl->text(), QString("Zahl 01 = 2"));
+    for (int k = 1; k <= IconBar::kIconCount; ++k) {
+      QLabel* icon = w.imgIconbar->Icon(k);
+      QCOMPARE(icon->toolTip(), QString::fromUtf8(IconBar::StatusText(k)));
+      QTest::mouseMove(icon, QPoint(10, 10));
+      QTest::mouseMove(icon, QPoint(14, 12));
+      QTest::qWait(20);
+      QCOMPARE(w.lblStatus->text(), QString::fromUtf8(IconBar::StatusText(k)));
+    }
+    QCOMPARE(w.lblZahl->text(), QString("Zahl 01 = 2"));
+    // The bar between the icons names the edition and keeps the read-out too.
+    QTest::mouseMove(w.imgIconbar, QPoint(w.imgIconbar->width() / 2, 3));
+    QCOMPARE(w.lblStatus->text(), QString("Kestrum"));
+    QCOMPARE(w.lblZahl->text(), QString("Zahl 01 = 2"));
+  }
+
   void theLauncherOpensFoldersFilesAndTools() {
     frmHaupt& w = Start();
     QVERIFY(w.StartUp());
