@@ -124,7 +124,9 @@ bool NumberGrid::eventFilter(QObject* watched, QEvent* event) {
   if (press && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     for (int n = 1; n <= 49; ++n) {
       if (watched == imgTipp[static_cast<std::size_t>(n - 1)]) {
-        ToggleMark(n);
+        // The second press of a double-click comes as the double-click: a double-click on a
+        // cell is one click, so the mark does not flip back.
+        if (event->type() == QEvent::MouseButtonPress) ToggleMark(n);
         return true;
       }
     }

@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QMouseEvent>
 #include <QtTest>
 #include <vector>
 
@@ -20,6 +21,18 @@ Shows CellShows(const NumberGrid& grid, const NumberPictures& pictures, int n) {
 
 void Click(NumberGrid& grid, int n) {
   QTest::mouseClick(grid.imgTipp[static_cast<std::size_t>(n - 1)], Qt::LeftButton);
+}
+
+// What a widget gets from the window system for a double-click: the second press arrives as a
+// double-click event.
+void DoubleClick(NumberGrid& grid, int n) {
+  QLabel* cell = grid.imgTipp[static_cast<std::size_t>(n - 1)];
+  Click(grid, n);
+  const QPointF centre = QRectF(cell->rect()).center();
+  QMouseEvent twice(QEvent::MouseButtonDblClick, centre, cell->mapToGlobal(centre), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(cell, &twice);
+  QTest::mouseRelease(cell, Qt::LeftButton);
 }
 
 NumberSet Set(std::initializer_list<int> numbers) {
@@ -86,6 +99,13 @@ class NumberGridTest : public QObject {
     // Only the left button marks, as on the desktop the ticket knows only clicks.
     QTest::mouseClick(grid.imgTipp[0], Qt::RightButton);
     QCOMPARE(grid.GridMarks(), Set({3, 40}));
+
+    // A double-click is one click: the mark does not flip back.
+    DoubleClick(grid, 25);
+    QCOMPARE(grid.GridMarks(), Set({3, 25, 40}));
+    DoubleClick(grid, 25);
+    QCOMPARE(grid.GridMarks(), Set({3, 40}));
+    QCOMPARE(refreshed.count(), 6);
   }
 
   void aMarkBeyondTheLimitIsRefusedWithoutARefresh_data() {
