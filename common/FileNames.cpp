@@ -28,8 +28,13 @@ bool IsDeviceName(std::string_view name) {
 bool IsPlainFileName(std::string_view name) {
   // Windows drops trailing dots and blanks, so ". ." or ".. " would name the folder or its parent.
   if (name.find_first_not_of(". ") == std::string_view::npos) return false;
-  for (char c : name)
-    if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
+  // Wildcards would match other files (and be asked about), the other reserved characters and
+  // control characters make names that Windows cannot hold.
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return false;
+    if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) return false;
+  }
   return !IsDeviceName(name);
 }
 

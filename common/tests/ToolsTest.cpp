@@ -77,6 +77,16 @@ TEST(ToolsTest, TypedFileNamesStayInsideTheirFolder) {
       {"/etc/passwd", false},
       {"C:liste.txt", false},
       {"Text/liste.txt", false},
+      {"Müller-Liste.txt", true},
+      {"*.txt", false},
+      {"liste?.txt", false},
+      {"a\"b.txt", false},
+      {"a<b.txt", false},
+      {"a>b.txt", false},
+      {"a|b.txt", false},
+      {"tab\there.txt", false},
+      {"zeile\nzwei.txt", false},
+      {"\x7f.txt", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsPlainFileName(c.name), c.plain) << c.name;
 }

@@ -200,11 +200,18 @@ class WidgetsTest : public QObject {
     QCOMPARE(writes, 2);
 
     platform.events.clear();
-    for (const QString name : {"../Samstag.txt", "/tmp/x.txt", "..", ""})
+    // A wildcard would match Liste.txt and ask to replace a file that was never named.
+    const QStringList refused = {"../Samstag.txt", "/tmp/x.txt", "..", "", "*.txt", "Li?te.txt"};
+    for (const QString& name : refused)
       QCOMPARE(SaveTypedFile(platform, nullptr, folder, name, writer(true)), SaveResult::kRefused);
     QCOMPARE(writes, 2);
-    QCOMPARE(platform.events.size(), std::size_t{4});
-    QVERIFY(platform.events[0].kind == Kind::kError);
+    QCOMPARE(platform.events.size(), std::size_t(refused.size()));
+    for (const RecordingPlatform::Event& event : platform.events) {
+      QCOMPARE(event.kind, Kind::kError);
+      QCOMPARE(event.text,
+               QString("Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!"));
+    }
+    QVERIFY(!std::filesystem::exists(temp.Path() / "Text" / "*.txt"));
 
     platform.events.clear();
     QCOMPARE(SaveTypedFile(platform, nullptr, folder, "Neu.txt", writer(false)),
