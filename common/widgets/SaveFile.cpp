@@ -3,6 +3,8 @@
 #include <system_error>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
 
 #include "common/FileNames.h"
 #include "common/Tools.h"
@@ -41,13 +43,46 @@ SaveResult SaveTypedFile(Platform& platform, QWidget* owner, const QString& fold
   return SaveResult::kWritten;
 }
 
-bool ShowSavedFile(Platform& platform, QWidget* owner, const QString& folder, const QString& name) {
-  if (!IsPlainFileName(name.toStdString())) {
-    platform.ShowError(owner, kNotPlain, FileBoxTitle(name));
-    return false;
+ShownFile::ShownFile(QPushButton* button) : button_(button) { button_->setEnabled(false); }
+
+void ShownFile::Saved(SaveResult result, const QString& folder, const QString& name) {
+  if (result == SaveResult::kDeclined) return;
+  if (result == SaveResult::kWritten) {
+    path_ = QDir(folder).filePath(name);
+    button_->setEnabled(true);
+  } else {
+    Forget();
   }
-  platform.OpenPath(owner, QDir(folder).filePath(name));
-  return true;
+}
+
+void ShownFile::Forget() {
+  path_.clear();
+  button_->setEnabled(false);
+}
+
+void ShownFile::Show(Platform& platform, QWidget* owner) {
+  if (path_.isEmpty()) return;
+  OpenOnDesktop(platform, owner, path_);
+  Forget();
+}
+
+bool OpenOnDesktop(Platform& platform, QWidget* owner, const QString& path) {
+  const QFileInfo file(path);
+  // A file deleted meanwhile would give the desktop nothing to show, and often no word about it.
+  if (file.exists() && platform.OpenPath(owner, path)) return true;
+  const bool folder = path.endsWith('/') || file.isDir();
+  platform.ShowError(owner,
+                     folder ? QStringLiteral("Der Ordner konnte nicht geöffnet werden!")
+                            : QStringLiteral("Die Datei konnte nicht geöffnet werden!"),
+                     folder ? QStringLiteral("Ordner: ") + QDir::toNativeSeparators(path)
+                            : FileBoxTitle(file.fileName()));
+  return false;
+}
+
+bool OpenAddressOnDesktop(Platform& platform, QWidget* owner, const QString& address) {
+  if (platform.OpenAddress(owner, address)) return true;
+  platform.ShowError(owner, QStringLiteral("Die Adresse konnte nicht geöffnet werden!"), address);
+  return false;
 }
 
 }  // namespace zalvero

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QPushButton;
 class QWidget;
 
 namespace zalvero {
@@ -23,11 +24,30 @@ SaveResult SaveTypedFile(Platform& platform, QWidget* owner, const QString& fold
                          const QString& name,
                          const std::function<bool(const std::filesystem::path&)>& write);
 
-// The Click of every "Anzeigen": the shell "open" of `folder`/`name`, the file saved under the
-// name in the window's box. The name may have been edited since the save; one that would leave
-// `folder` is refused with the message a save gives, and nothing opens. True when the file was
-// handed to the desktop.
-bool ShowSavedFile(Platform& platform, QWidget* owner, const QString& folder, const QString& name);
+// What an "Anzeigen" button opens: exactly the file its window saved last, under the name it was
+// saved with, whatever the box shows now. The button is enabled exactly while there is such a file.
+class ShownFile {
+ public:
+  // Starts with none: the button is disabled.
+  explicit ShownFile(QPushButton* button);
+
+  // After every save: the file written; none after a refused or failed save. "Nein" to replacing
+  // another file keeps the one saved before.
+  void Saved(SaveResult result, const QString& folder, const QString& name);
+  // What the window would save changed: the file saved before is not it any more.
+  void Forget();
+  // The Click of "Anzeigen": the file to the desktop, then none until the next save.
+  void Show(Platform& platform, QWidget* owner);
+
+ private:
+  QPushButton* button_;
+  QString path_;
+};
+
+// The shell "open" of a file or folder, and of a web or mail address; when the desktop cannot
+// open it, a message says so. True when it was handed over.
+bool OpenOnDesktop(Platform& platform, QWidget* owner, const QString& path);
+bool OpenAddressOnDesktop(Platform& platform, QWidget* owner, const QString& address);
 
 // The title of every box about a file: "Datei: " and the name in lower case.
 QString FileBoxTitle(const QString& name);

@@ -84,6 +84,7 @@ CheckWindow::CheckWindow(MainContext& main, const CheckOptions& options)
           ReadPlayerSuperzahl(main.AppFolderFile(QString::fromLatin1(kSettingsFileName))))),
       hits_(new CheckHitsModel(main.DrawLines(), this)) {
   QLayout* body = BuildControls();
+  shown_ = std::make_unique<ShownFile>(cmdAnzeigen);
 
   connect(picTipp, &NumberGrid::Refreshed, this, &CheckWindow::ResetCheck);
   connect(cmdAnalyse, &QPushButton::clicked, this, &CheckWindow::Analyse);
@@ -169,18 +170,10 @@ void CheckWindow::SaveCheckResult() {
   const SaveResult saved = SaveTypedFile(
       main_.GetPlatform(), this, main_.AppFolderPath(QStringLiteral("Text")), txtDatei->text(),
       [&lines](const std::filesystem::path& path) { return WriteCheckResultFile(path, lines); });
-  if (saved == SaveResult::kWritten)
-    cmdAnzeigen->setEnabled(true);
-  else if (saved != SaveResult::kDeclined)
-    // Whatever file the name showed before is not the result the user just tried to save.
-    cmdAnzeigen->setEnabled(false);
+  shown_->Saved(saved, main_.AppFolderPath(QStringLiteral("Text")), txtDatei->text());
 }
 
-void CheckWindow::ShowCheckResult() {
-  ShowSavedFile(main_.GetPlatform(), this, main_.AppFolderPath(QStringLiteral("Text")),
-                txtDatei->text());
-  cmdAnzeigen->setEnabled(false);
-}
+void CheckWindow::ShowCheckResult() { shown_->Show(main_.GetPlatform(), this); }
 
 void CheckWindow::ResetCheck(NumberSet marks) {
   ClearResults();
@@ -192,7 +185,7 @@ void CheckWindow::ClearResults() {
   hits_->Clear();
   lstGesamt->clear();
   cmdSpeichern->setEnabled(false);
-  cmdAnzeigen->setEnabled(false);
+  if (shown_) shown_->Forget();
   // The total check proposes its name once, at opening; the single check names the analysed tip.
   if (options_.one_tip) txtDatei->clear();
 }

@@ -9,8 +9,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <array>
+#include <memory>
 
 #include "common/widgets/NumberGrid.h"
+#include "common/widgets/SaveFile.h"
 #include "main/checks/CheckAnalysis.h"
 #include "main/checks/CheckHitsModel.h"
 #include "main/context/MainContext.h"
@@ -118,6 +120,8 @@ class CheckWindow : public QDialog {
   // Read when the window opens, as the stake is: kNoSuperzahl when the settings name none.
   const int player_superzahl_;
   CheckHitsModel* hits_;
+  // The result saved last; gone with the results it holds.
+  std::unique_ptr<ShownFile> shown_;
 };
 
 }  // namespace zalvero

@@ -51,10 +51,12 @@ frmHtmlSave::frmHtmlSave(MainContext& main)
   KeepRangeInOrder(cboDatum1, cboDatum2, this, [this] { RangeChanged(); });
   connect(cmdSpeichernStat, &QPushButton::clicked, this, &frmHtmlSave::SaveStatistic);
   connect(cmdSpeichernZhg, &QPushButton::clicked, this, &frmHtmlSave::SaveDraws);
+  shown_statistic_ = std::make_unique<ShownFile>(cmdAnzeigenStat);
+  shown_draws_ = std::make_unique<ShownFile>(cmdAnzeigenZhg);
   connect(cmdAnzeigenStat, &QPushButton::clicked, this,
-          [this] { Show(cmdAnzeigenStat, saved_statistic_); });
+          [this] { shown_statistic_->Show(platform_, this); });
   connect(cmdAnzeigenZhg, &QPushButton::clicked, this,
-          [this] { Show(cmdAnzeigenZhg, saved_draws_); });
+          [this] { shown_draws_->Show(platform_, this); });
   connect(cmdHeaderStat, &QPushButton::clicked, this, [this] { OpenTemplate("Html_Header1.txt"); });
   connect(cmdFooterStat, &QPushButton::clicked, this, [this] { OpenTemplate("Html_Footer1.txt"); });
   connect(cmdHeaderZhg, &QPushButton::clicked, this, [this] { OpenTemplate("Html_Header2.txt"); });
@@ -130,13 +132,13 @@ void frmHtmlSave::BuildDrawsFrame() {
 void frmHtmlSave::StatisticChanged() {
   txtDateiStat->setText(
       ProposedStatisticName(main_, cboStatistik->currentIndex(), ExportKind::kHtml));
-  cmdAnzeigenStat->setEnabled(false);
+  if (shown_statistic_) shown_statistic_->Forget();
 }
 
 void frmHtmlSave::RangeChanged() {
   const auto lines = SelectedLines(main_, cboDatum1, cboDatum2);
   txtDateiZhg->setText(ProposedDrawsName(main_, lines, ExportKind::kHtml));
-  cmdAnzeigenZhg->setEnabled(false);
+  if (shown_draws_) shown_draws_->Forget();
   // Without draws (an empty file) there is no page to write.
   cmdSpeichernZhg->setEnabled(!lines.empty());
 }
@@ -152,13 +154,11 @@ void frmHtmlSave::SaveStatistic() {
       main_.Tables().statistics, static_cast<Statistic>(statistic),
       main_.DrawFileName().toStdString(), PageRange{main_.RangeSize(), start, end}, frame));
   const QString name = txtDateiStat->text();
-  if (SaveTypedFile(platform_, this, main_.AppFolderPath(kFolder), name,
-                    [&bytes](const std::filesystem::path& file) {
-                      return ReplaceFile(file, bytes);
-                    }) != SaveResult::kWritten)
-    return;
-  saved_statistic_ = name;
-  cmdAnzeigenStat->setEnabled(true);
+  shown_statistic_->Saved(SaveTypedFile(platform_, this, main_.AppFolderPath(kFolder), name,
+                                        [&bytes](const std::filesystem::path& file) {
+                                          return ReplaceFile(file, bytes);
+                                        }),
+                          main_.AppFolderPath(kFolder), name);
 }
 
 void frmHtmlSave::SaveDraws() {
@@ -169,22 +169,15 @@ void frmHtmlSave::SaveDraws() {
   const std::string bytes =
       ExportBytes(DrawsPage(lines, main_.DrawFileName().toStdString(), frame));
   const QString name = txtDateiZhg->text();
-  if (SaveTypedFile(platform_, this, main_.AppFolderPath(kFolder), name,
-                    [&bytes](const std::filesystem::path& file) {
-                      return ReplaceFile(file, bytes);
-                    }) != SaveResult::kWritten)
-    return;
-  saved_draws_ = name;
-  cmdAnzeigenZhg->setEnabled(true);
-}
-
-void frmHtmlSave::Show(QPushButton* button, const QString& saved_name) {
-  ShowSavedFile(platform_, this, main_.AppFolderPath(kFolder), saved_name);
-  button->setEnabled(false);
+  shown_draws_->Saved(SaveTypedFile(platform_, this, main_.AppFolderPath(kFolder), name,
+                                    [&bytes](const std::filesystem::path& file) {
+                                      return ReplaceFile(file, bytes);
+                                    }),
+                      main_.AppFolderPath(kFolder), name);
 }
 
 void frmHtmlSave::OpenTemplate(const char* name) {
-  platform_.OpenPath(this, main_.AppFolderPath(QLatin1String(name)));
+  OpenOnDesktop(platform_, this, main_.AppFolderPath(QLatin1String(name)));
 }
 
 }  // namespace zalvero

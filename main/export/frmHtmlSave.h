@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QDialog>
 #include <QString>
 
@@ -8,6 +10,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+#include "common/widgets/SaveFile.h"
 
 namespace zalvero {
 
@@ -48,14 +52,13 @@ class frmHtmlSave : public QDialog {
   void RangeChanged();
   void SaveStatistic();
   void SaveDraws();
-  // Opens the page saved last from that side; a name typed since then is not a page yet.
-  void Show(QPushButton* button, const QString& saved_name);
   void OpenTemplate(const char* name);
 
   MainContext& main_;
   Platform& platform_;
-  QString saved_statistic_;
-  QString saved_draws_;
+  // The page saved last from each side; a name typed since then is not a page yet.
+  std::unique_ptr<ShownFile> shown_statistic_;
+  std::unique_ptr<ShownFile> shown_draws_;
 };
 
 }  // namespace zalvero

@@ -10,6 +10,7 @@
 #include "common/DownloadSettings.h"
 #include "common/widgets/FilePaths.h"
 #include "common/widgets/Platform.h"
+#include "common/widgets/SaveFile.h"
 #include "common/widgets/WindowKit.h"
 
 namespace zalvero {
@@ -40,7 +41,7 @@ frmDownload::frmDownload(Platform& platform, QWidget* owner) : QDialog(owner), p
   cmdDownload->setAutoDefault(true);
   cmdAutomatik->setAutoDefault(true);
   connect(cmdDownload, &QPushButton::clicked, this,
-          [this] { platform_.OpenAddress(this, txtDatei->text()); });
+          [this] { OpenAddressOnDesktop(platform_, this, txtDatei->text()); });
   // "Download" plus ".exe" on Windows, beside the programs of the suite.
   connect(cmdAutomatik, &QPushButton::clicked, this, [this] {
     if (!platform_.StartCompanion(QStringLiteral("Download")))

@@ -10,6 +10,7 @@
 #include "common/Tools.h"
 #include "common/Version.h"
 #include "common/widgets/Centering.h"
+#include "common/widgets/SaveFile.h"
 #include "common/widgets/WindowKit.h"
 #include "main/data/Chart.h"
 #include "main/data/DrawList.h"
@@ -195,7 +196,7 @@ void frmHaupt::BuildMenus() {
   mnuZhgEingeben =
       action(ziehung, "mnuZhgEingeben", "&Eingeben", [this] { Open(openers_.draw_entry, false); });
   mnuZhgBearbeiten = action(ziehung, "mnuZhgBearbeiten", "&Bearbeiten", [this] {
-    platform_.OpenPath(this, AppFolderPath(DrawFileName() + ".txt"));
+    OpenOnDesktop(platform_, this, AppFolderPath(DrawFileName() + ".txt"));
   });
   ziehung->addSeparator();
   mnuZhgDownloaden = action(ziehung, "mnuZhgDownloaden", "&Downloaden",
@@ -247,8 +248,9 @@ void frmHaupt::BuildMenus() {
   mnuInfoEinstellungen =
       action(info, "mnuInfoEinstellungen", "&Einstellungen", [this] { OpenSettings(); });
   info->addSeparator();
-  mnuInfoInformation = action(info, "mnuInfoInformation", "&Information",
-                              [this] { platform_.OpenPath(this, AppFolderPath("Kelvorn.htm")); });
+  mnuInfoInformation = action(info, "mnuInfoInformation", "&Information", [this] {
+    OpenOnDesktop(platform_, this, AppFolderPath("Kelvorn.htm"));
+  });
   mnuInfoUeber = action(info, "mnuInfoUeber", "Ü&ber", [this] { OpenAbout(); });
 
   QMenu* tools = menuBar()->addMenu("Zus&atztools");
@@ -440,7 +442,7 @@ void frmHaupt::Open(const WindowOpeners::Opener& opener, bool hourglass) {
 }
 
 void frmHaupt::OpenFolder(const QString& relative) {
-  platform_.OpenPath(this, AppFolderPath(relative) + "/");
+  OpenOnDesktop(platform_, this, AppFolderPath(relative) + "/");
 }
 
 void frmHaupt::OpenSettings() {

@@ -10,6 +10,7 @@
 #include "common/Version.h"
 #include "common/widgets/IconStrip.h"
 #include "common/widgets/Platform.h"
+#include "common/widgets/SaveFile.h"
 #include "common/widgets/WindowKit.h"
 
 namespace zalvero {
@@ -119,14 +120,15 @@ void frmInfo::HighlightLink(const QObject* under_pointer) {
 
 void frmInfo::OpenLink(const QObject* label) {
   if (label == Info(kHomePage)) {
-    platform_.OpenAddress(this, Info(kHomePage)->text());
+    OpenAddressOnDesktop(platform_, this, Info(kHomePage)->text());
   } else if (label == Info(kMail)) {
     // Blanks are not allowed in a URL; encoded, every mail program reads the same subject.
     const QString subject = QString::fromLatin1(kProductName) + ' ' +
                             QString::fromLatin1(kVersion) + ' ' + QString::fromLatin1(kEdition);
-    platform_.OpenAddress(this, QStringLiteral("mailto:") + Info(kMail)->text() +
-                                    QStringLiteral("?subject=") +
-                                    QString::fromLatin1(QUrl::toPercentEncoding(subject)));
+    OpenAddressOnDesktop(platform_, this,
+                         QStringLiteral("mailto:") + Info(kMail)->text() +
+                             QStringLiteral("?subject=") +
+                             QString::fromLatin1(QUrl::toPercentEncoding(subject)));
   }
 }
 

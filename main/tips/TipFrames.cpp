@@ -124,6 +124,7 @@ TipListFrame::TipListFrame(MainContext& main, RemoveButton remove, const QString
     connect(cmdLoeschen, &QPushButton::clicked, this, &TipListFrame::RemoveTip);
   connect(cmdListeLoeschen, &QPushButton::clicked, this, &TipListFrame::ClearTipList);
   connect(cmdAnzeigen, &QPushButton::clicked, this, &TipListFrame::ShowTipList);
+  shown_ = std::make_unique<ShownFile>(cmdAnzeigen);
   ClearTipList();
 }
 
@@ -132,6 +133,7 @@ void TipListFrame::AddTip(const QString& line) {
   lstTippliste->setCurrentRow(lstTippliste->count() - 1);
   UpdateTipCounter();
   EnableListButtons(true);
+  shown_->Forget();
 }
 
 void TipListFrame::AddTips(const QStringList& lines) {
@@ -140,6 +142,7 @@ void TipListFrame::AddTips(const QStringList& lines) {
   lstTippliste->setCurrentRow(lstTippliste->count() - 1);
   UpdateTipCounter();
   EnableListButtons(true);
+  shown_->Forget();
 }
 
 void TipListFrame::RemoveTip() {
@@ -152,6 +155,7 @@ void TipListFrame::RemoveTip() {
   else
     EnableListButtons(false);
   UpdateTipCounter();
+  shown_->Forget();
 }
 
 void TipListFrame::ClearTipList() {
@@ -159,7 +163,7 @@ void TipListFrame::ClearTipList() {
   lblZaehler->setText(QString::fromStdString(CounterText(
       0, cents_per_tip_, "0.00", main_.GetPlatform().DecimalSeparator().toStdString())));
   EnableListButtons(false);
-  cmdAnzeigen->setEnabled(false);
+  shown_->Forget();
 }
 
 void TipListFrame::UpdateTipCounter() {
@@ -189,18 +193,10 @@ void TipListFrame::SaveTipList(const char* heading, const TipOptions& options) {
                     txtDatei->text(), [&](const std::filesystem::path& path) {
                       return WriteTipList(path, list, cents_per_tip_, separator);
                     });
-  if (result == SaveResult::kWritten)
-    cmdAnzeigen->setEnabled(true);
-  else if (result != SaveResult::kDeclined)
-    // Whatever file the name showed before is not the list the user just tried to save.
-    cmdAnzeigen->setEnabled(false);
+  shown_->Saved(result, main_.AppFolderPath(QStringLiteral("Text")), txtDatei->text());
 }
 
-void TipListFrame::ShowTipList() {
-  ShowSavedFile(main_.GetPlatform(), window(), main_.AppFolderPath(QStringLiteral("Text")),
-                txtDatei->text());
-  cmdAnzeigen->setEnabled(false);
-}
+void TipListFrame::ShowTipList() { shown_->Show(main_.GetPlatform(), window()); }
 
 void TipListFrame::EnableListButtons(bool enabled) {
   cmdPruefen2->setEnabled(enabled);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -14,6 +16,8 @@
 
 #include "main/context/MainContext.h"
 #include "main/tips/TipGeneration.h"
+
+#include "common/widgets/SaveFile.h"
 
 namespace zalvero {
 
@@ -68,8 +72,10 @@ class TipListFrame : public QGroupBox {
 
   // Writes the list under the name in txtDatei, asking before replacing a file.
   void SaveTipList(const char* heading, const TipOptions& options);
-  // Hands the file named in txtDatei to the desktop.
+  // Hands the list saved last to the desktop.
   void ShowTipList();
+  // The marks or the list changed: the file saved before is not this list any more.
+  void ForgetSaved() { shown_->Forget(); }
 
   QLabel* lblZaehler;
   QListWidget* lstTippliste;
@@ -88,6 +94,7 @@ class TipListFrame : public QGroupBox {
   MainContext& main_;
   // Read once as the window opens, so the counter and the file always agree.
   std::int64_t cents_per_tip_;
+  std::unique_ptr<ShownFile> shown_;
 };
 
 }  // namespace zalvero

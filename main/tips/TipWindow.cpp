@@ -79,7 +79,7 @@ void TipWindow::GridRefreshed(NumberSet marks) {
   cmdPruefen1->setEnabled(marks.Count() == kTipSize);
   cmdEinfuegen->setEnabled(marks.Count() == kTipSize);
   cmdLoeschen2->setEnabled(!marks.Empty());
-  fraTippliste->cmdAnzeigen->setEnabled(false);
+  fraTippliste->ForgetSaved();
 }
 
 void TipWindow::done(int result) {

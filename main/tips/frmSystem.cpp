@@ -8,6 +8,7 @@
 
 #include "common/Tools.h"
 #include "common/widgets/FilePaths.h"
+#include "common/widgets/SaveFile.h"
 #include "common/widgets/WindowKit.h"
 #include "main/tips/CheckHandOver.h"
 #include "main/tips/TipListFile.h"
@@ -111,8 +112,8 @@ void frmSystem::BuildSystemTips() {
 
 void frmSystem::ShowHitTable() {
   const QString table = FromFilePath(HitTableName(ToFilePath(cboDatei->currentText())));
-  main_.GetPlatform().OpenPath(this,
-                               main_.AppFolderPath(QStringLiteral("System/Tabelle/") + table));
+  OpenOnDesktop(main_.GetPlatform(), this,
+                main_.AppFolderPath(QStringLiteral("System/Tabelle/") + table));
 }
 
 void frmSystem::GridRefreshed(NumberSet marks) {
@@ -121,7 +122,7 @@ void frmSystem::GridRefreshed(NumberSet marks) {
   cmdPruefen1->setEnabled(complete);
   cmdLoeschen2->setEnabled(!marks.Empty());
   cmdGenerieren->setEnabled(system_.size > 0);
-  fraTippliste->cmdAnzeigen->setEnabled(false);
+  fraTippliste->ForgetSaved();
 }
 
 void frmSystem::Say(std::function<void()> box) {

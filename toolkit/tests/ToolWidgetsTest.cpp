@@ -320,10 +320,11 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     w.txtDatei->setText("../Liste.txt");
     QCOMPARE(w.saving->SaveToolTipList("Liste"), SaveResult::kRefused);
     QVERIFY(!std::filesystem::exists(folder_->Path() / "Liste.txt"));
+    QVERIFY(!w.cmdAnzeigen->isEnabled());
+    // Even a button enabled by force has nothing to open.
     w.cmdAnzeigen->setEnabled(true);
     w.cmdAnzeigen->click();
-    QCOMPARE(platform_->events.size(), std::size_t{2});
-    QCOMPARE(platform_->events[1].kind, Kind::kError);
+    QCOMPARE(platform_->events.size(), std::size_t{1});
   }
 
   void pickerListsTheTextFilesWithTheFirstSelected() {

@@ -23,7 +23,7 @@ ToolTipListSaving::ToolTipListSaving(Platform& platform, QWidget* window,
       analysis_(analysis),
       controls_(controls),
       tool_title_(tool_title) {
-  controls_.cmdAnzeigen->setEnabled(false);
+  shown_ = std::make_unique<ShownFile>(controls_.cmdAnzeigen);
   connect(controls_.cmdAnzeigen, &QPushButton::clicked, this, &ToolTipListSaving::ShowToolTipList);
 }
 
@@ -40,13 +40,12 @@ SaveResult ToolTipListSaving::SaveToolTipList(const QString& heading) {
                     [&](const std::filesystem::path& path) {
                       return WriteTipList(path, list, cents_per_tip, separator);
                     });
-  if (result == SaveResult::kWritten) controls_.cmdAnzeigen->setEnabled(true);
+  shown_->Saved(result, TextFolder(platform_), controls_.txtDatei->text());
   return result;
 }
 
-void ToolTipListSaving::ShowToolTipList() {
-  if (ShowSavedFile(platform_, window_, TextFolder(platform_), controls_.txtDatei->text()))
-    controls_.cmdAnzeigen->setEnabled(false);
-}
+void ToolTipListSaving::ListChanged() { shown_->Forget(); }
+
+void ToolTipListSaving::ShowToolTipList() { shown_->Show(platform_, window_); }
 
 }  // namespace zalvero

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 #include "common/widgets/SaveFile.h"
 
@@ -36,7 +37,10 @@ class ToolTipListSaving : public QObject {
   // question when it exists; "Anzeigen" becomes usable once the file is written.
   SaveResult SaveToolTipList(const QString& heading);
 
-  // The Click of cmdAnzeigen: opens AppFolder\Text + the name in txtDatei with the desktop.
+  // A new list or another system: the file saved before is not this list.
+  void ListChanged();
+
+  // The Click of cmdAnzeigen: the list saved last to the desktop.
   void ShowToolTipList();
 
  private:
@@ -46,6 +50,7 @@ class ToolTipListSaving : public QObject {
   const ToolTipAnalysis& analysis_;
   SavingControls controls_;
   QString tool_title_;
+  std::unique_ptr<ShownFile> shown_;
 };
 
 }  // namespace zalvero

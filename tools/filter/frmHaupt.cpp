@@ -100,7 +100,7 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker picker)
   txtDatei = MakeFileNameBox(fraTippliste, "txtDatei");
   cmdSpeichern = MakeButton(fraTippliste, "cmdSpeichern", "Speichern");
   cmdAnzeigen = MakeButton(fraTippliste, "cmdAnzeigen", "Anzeigen");
-  cmdAnzeigen->setEnabled(false);
+  shown_ = std::make_unique<ShownFile>(cmdAnzeigen);
   auto* tips = new QGridLayout(fraTippliste);
   tips->addWidget(lblZaehler, 0, 0, 1, 2);
   tips->addWidget(lstTippliste, 1, 0, 5, 1);
@@ -206,6 +206,7 @@ void frmHaupt::OpenTipList() {
   tip_model_->BeginReset();
   tips_ = std::move(*tips);
   tip_model_->EndReset();
+  shown_->Forget();
   if (!tips_.empty())
     lstTippliste->setCurrentIndex(tip_model_->index(0, 0));
   else
@@ -247,6 +248,7 @@ void frmHaupt::RunFilter(const TipFilter& filter, const QGroupBox* frame) {
   tip_model_->BeginReset();
   const int removed = ApplyFilter(tips_, filter);
   tip_model_->EndReset();
+  if (removed > 0) shown_->Forget();
   if (!tips_.empty()) lstTippliste->setCurrentIndex(tip_model_->index(0, 0));
   UpdateCounter();
   platform_.ShowInformation(this, QString::number(removed) + " Tippreihen ausgefiltert!",
@@ -266,12 +268,9 @@ void frmHaupt::Save() {
                     [&](const std::filesystem::path& path) {
                       return WriteTipList(path, list, cents_per_tip_, separator);
                     });
-  if (result == SaveResult::kWritten) cmdAnzeigen->setEnabled(true);
+  shown_->Saved(result, TextFolder(platform_), txtDatei->text());
 }
 
-void frmHaupt::ShowResult() {
-  if (ShowSavedFile(platform_, this, TextFolder(platform_), txtDatei->text()))
-    cmdAnzeigen->setEnabled(false);
-}
+void frmHaupt::ShowResult() { shown_->Show(platform_, this); }
 
 }  // namespace zalvero

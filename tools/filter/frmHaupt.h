@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -18,6 +20,8 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QRadioButton;
+
+#include "common/widgets/SaveFile.h"
 
 namespace zalvero {
 
@@ -93,6 +97,8 @@ class frmHaupt : public QMainWindow {
   // Read as the window opens, so the counter and the written list agree.
   std::int64_t cents_per_tip_;
   FilePicker picker_;
+  // The list saved last; gone once the list changes.
+  std::unique_ptr<ShownFile> shown_;
   std::vector<std::string> tips_;
   LinesModel* tip_model_;
 };

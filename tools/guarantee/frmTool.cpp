@@ -122,6 +122,7 @@ void frmTool::Generate() {
   txtDatei->setText(cboSysDatei->currentText().left(3).toLower() + "-garantie-" +
                     QString::fromStdString(FormatDashed(platform_.Today())) + ".txt");
   analysis_->ResetAnalysis();
+  if (saving_ != nullptr) saving_->ListChanged();
 }
 
 void frmTool::Save() {

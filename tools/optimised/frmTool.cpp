@@ -127,6 +127,7 @@ void frmTool::ShowTips(const std::vector<Tip>& tips) {
   analysis_->SetTips(TipLines(tips));
   analysis_->UpdateTipCounter(kCounterPattern);
   analysis_->ResetAnalysis();
+  if (saving_ != nullptr) saving_->ListChanged();
 }
 
 void frmTool::Save() {

@@ -23,12 +23,12 @@ bool RecordingPlatform::AskYesNo(QWidget*, const QString& text, const QString& t
 
 bool RecordingPlatform::OpenPath(QWidget*, const QString& path) {
   events.push_back({Kind::kOpenPath, path, {}});
-  return true;
+  return desktop_opens;
 }
 
 bool RecordingPlatform::OpenAddress(QWidget*, const QString& address) {
   events.push_back({Kind::kOpenAddress, address, {}});
-  return true;
+  return desktop_opens;
 }
 
 bool RecordingPlatform::StartCompanion(const QString& program_name) {

@@ -53,6 +53,8 @@ class RecordingPlatform : public Platform {
   int unscripted_questions = 0;
   // What StartCompanion answers: false as for a program missing from the AppFolder.
   bool companions_start = true;
+  // What OpenPath and OpenAddress answer: false as for a desktop without a program for the file.
+  bool desktop_opens = true;
 
   // A folder that does not exist, so a test that forgets to set its own cannot touch real files.
   QString app_folder = QStringLiteral("/nonexistent/zalvero-test-appfolder");

@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -221,28 +223,71 @@ class WidgetsTest : public QObject {
     QVERIFY(platform.events.size() == 1 && platform.events[0] == failed);
   }
 
-  void showsOnlyASavedFileInsideItsFolder_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("plain name") << "Liste.txt" << true;
-    QTest::newRow("parent folder") << "../Samstag.txt" << false;
-    QTest::newRow("absolute") << "/tmp/Liste.txt" << false;
-    QTest::newRow("subfolder") << "Text/Liste.txt" << false;
-    QTest::newRow("empty") << "" << false;
+  void anzeigenShowsExactlyTheFileSavedLast() {
+    testing::TempFolder temp;
+    temp.Write("Text/Liste.txt", "x");
+    temp.Write("Text/Zwei.txt", "x");
+    const QString folder = QString::fromStdString((temp.Path() / "Text").string());
+    const QString liste = folder + "/Liste.txt";
+    RecordingPlatform platform;
+    using Kind = RecordingPlatform::Kind;
+    using Event = RecordingPlatform::Event;
+    QPushButton button;
+    ShownFile shown(&button);
+    QVERIFY(!button.isEnabled());
+
+    shown.Saved(SaveResult::kWritten, folder, "Liste.txt");
+    QVERIFY(button.isEnabled());
+    // "Nein" to replacing another file keeps the list saved before; a refused or failed save of
+    // another name leaves nothing that the button could honestly show.
+    shown.Saved(SaveResult::kDeclined, folder, "Zwei.txt");
+    QVERIFY(button.isEnabled());
+    shown.Show(platform, nullptr);
+    QVERIFY((platform.events == std::vector<Event>{{Kind::kOpenPath, liste, {}}}));
+    QVERIFY(!button.isEnabled());
+
+    for (const SaveResult result : {SaveResult::kRefused, SaveResult::kFailed}) {
+      shown.Saved(SaveResult::kWritten, folder, "Liste.txt");
+      shown.Saved(result, folder, "*.txt");
+      QVERIFY(!button.isEnabled());
+    }
+    shown.Saved(SaveResult::kWritten, folder, "Liste.txt");
+    shown.Forget();
+    QVERIFY(!button.isEnabled());
+    platform.events.clear();
+    shown.Show(platform, nullptr);
+    QVERIFY(platform.events.empty());
+
+    // The desktop that cannot open the file, and a file deleted since, are named.
+    const Event cannot{Kind::kError, "Die Datei konnte nicht geöffnet werden!", "Datei: liste.txt"};
+    platform.desktop_opens = false;
+    shown.Saved(SaveResult::kWritten, folder, "Liste.txt");
+    shown.Show(platform, nullptr);
+    QVERIFY(platform.events == (std::vector<Event>{{Kind::kOpenPath, liste, {}}, cannot}));
+    platform.desktop_opens = true;
+    platform.events.clear();
+    shown.Saved(SaveResult::kWritten, folder, "Liste.txt");
+    std::filesystem::remove(temp.Path() / "Text" / "Liste.txt");
+    shown.Show(platform, nullptr);
+    QVERIFY(platform.events == std::vector<Event>{cannot});
   }
 
-  void showsOnlyASavedFileInsideItsFolder() {
-    QFETCH(QString, name);
-    QFETCH(bool, shown);
+  void desktopFailuresAreNamed() {
+    testing::TempFolder temp;
     RecordingPlatform platform;
-    QCOMPARE(ShowSavedFile(platform, nullptr, "/app/Text", name), shown);
+    platform.desktop_opens = false;
+    using Kind = RecordingPlatform::Kind;
     using Event = RecordingPlatform::Event;
-    const Event expected =
-        shown ? Event{RecordingPlatform::Kind::kOpenPath, "/app/Text/" + name, {}}
-              : Event{RecordingPlatform::Kind::kError,
-                      "Der Dateiname darf weder einen Pfad noch ein Laufwerk enthalten!",
-                      FileBoxTitle(name)};
-    QVERIFY(platform.events.size() == 1 && platform.events[0] == expected);
+    const QString folder = QString::fromStdString(temp.Path().string()) + "/";
+    QVERIFY(!OpenOnDesktop(platform, nullptr, folder));
+    QVERIFY(!OpenAddressOnDesktop(platform, nullptr, "https://example.org"));
+    QVERIFY(platform.events ==
+            (std::vector<Event>{{Kind::kOpenPath, folder, {}},
+                                {Kind::kError, "Der Ordner konnte nicht geöffnet werden!",
+                                 "Ordner: " + QDir::toNativeSeparators(folder)},
+                                {Kind::kOpenAddress, "https://example.org", {}},
+                                {Kind::kError, "Die Adresse konnte nicht geöffnet werden!",
+                                 "https://example.org"}}));
   }
 };
 

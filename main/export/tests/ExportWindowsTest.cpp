@@ -164,6 +164,14 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
     QVERIFY(window.cmdAnzeigenStat->isEnabled());
     window.cboStatistik->setCurrentIndex(3);
     QVERIFY(!window.cmdAnzeigenStat->isEnabled());
+
+    // A refused save after a good one leaves nothing to show: the page saved before is not the
+    // one just asked for.
+    window.cmdSpeichernStat->click();
+    QVERIFY(window.cmdAnzeigenStat->isEnabled());
+    window.txtDateiStat->setText("*.htm");
+    window.cmdSpeichernStat->click();
+    QVERIFY(!window.cmdAnzeigenStat->isEnabled());
   }
 
   void anExistingPageIsReplacedOnlyAfterYes() {
@@ -304,12 +312,17 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
     window.cmdHeaderZhg->click();
     window.cmdFooterZhg->click();
     const QString app = platform_->app_folder;
+    // Missing templates are named instead of handed to a desktop that would show nothing.
+    const auto missing = [](const char* name) {
+      return RecordingPlatform::Event{Kind::kError, "Die Datei konnte nicht geöffnet werden!",
+                                      QString("Datei: ") + name};
+    };
     const std::vector<RecordingPlatform::Event> expected = {
         {Kind::kOpenPath, app + "/Html/mi2004.htm", ""},
-        {Kind::kOpenPath, app + "/Html_Header1.txt", ""},
-        {Kind::kOpenPath, app + "/Html_Footer1.txt", ""},
-        {Kind::kOpenPath, app + "/Html_Header2.txt", ""},
-        {Kind::kOpenPath, app + "/Html_Footer2.txt", ""},
+        missing("html_header1.txt"),
+        missing("html_footer1.txt"),
+        missing("html_header2.txt"),
+        missing("html_footer2.txt"),
     };
     QVERIFY(platform_->events == expected);
     QVERIFY(!window.cmdAnzeigenZhg->isEnabled());

@@ -235,6 +235,9 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
   void theLauncherOpensFoldersFilesAndTools() {
     frmHaupt& w = Start();
     QVERIFY(w.StartUp());
+    folder_->Write("Html/a.htm", "");
+    folder_->Write("Text/a.txt", "");
+    folder_->Write("Kelvorn.htm", "");
     w.mnuDatHtmlOeffnen->trigger();
     w.mnuDatTextOeffnen->trigger();
     w.mnuZhgBearbeiten->trigger();
@@ -249,6 +252,15 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
         {Kind::kStartCompanion, "Ferunda", ""},      {Kind::kStartCompanion, "Plovenna", ""},
     };
     QVERIFY(platform_->events == expected);
+
+    // Without a program for the file the desktop does nothing; the user is told.
+    platform_->events.clear();
+    platform_->desktop_opens = false;
+    w.mnuInfoInformation->trigger();
+    QVERIFY((platform_->events ==
+             std::vector<RecordingPlatform::Event>{
+                 {Kind::kOpenPath, app + "/Kelvorn.htm", ""},
+                 {Kind::kError, "Die Datei konnte nicht geöffnet werden!", "Datei: kelvorn.htm"}}));
   }
 
   void theMenusHoldEveryItemInItsPlace() {

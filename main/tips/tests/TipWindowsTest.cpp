@@ -298,10 +298,11 @@ class TipWindowsTest : public QObject, protected AppFolderFixture {
     QVERIFY(platform_->events.empty());
     QCOMPARE(Buttons(w), QStringLiteral("11111|11111"));
 
-    l.txtDatei->setText("SA-Normaltipp-01-07-2024.txt");
+    // The list saved, whatever the box says now.
+    l.txtDatei->setText("SA-Normaltipp-02-07-2024.txt");
     Click(l.cmdAnzeigen);
     QCOMPARE(platform_->events.back(),
-             (Event{Kind::kOpenPath, TextFolder() + "/SA-Normaltipp-01-07-2024.txt", {}}));
+             (Event{Kind::kOpenPath, TextFolder() + "/sa-normaltipp-01-07-2024.txt", {}}));
     QVERIFY(!l.cmdAnzeigen->isEnabled());
 
     // Replacing asks first; "Nein" keeps the file and the state of "Anzeigen".
@@ -344,14 +345,14 @@ class TipWindowsTest : public QObject, protected AppFolderFixture {
     }
     QCOMPARE(testing::TempFolder::Read(folder_->Path() / "Samstag.txt"), std::string(kSaturday));
 
-    // An edited name is held to the same rule when the file is shown.
+    // An edited name is never shown: the file saved is.
     l.txtDatei->setText("ok.txt");
     Click(l.cmdSpeichern);
     l.txtDatei->setText("../Samstag.txt");
     platform_->events.clear();
     Click(l.cmdAnzeigen);
-    QCOMPARE(platform_->events.size(), std::size_t{1});
-    QCOMPARE(platform_->events[0].kind, Kind::kError);
+    QVERIFY(
+        (platform_->events == std::vector<Event>{{Kind::kOpenPath, TextFolder() + "/ok.txt", {}}}));
 
     // A Text folder that cannot take the file: nothing looks saved.
     std::filesystem::remove_all(folder_->Path() / "Text");

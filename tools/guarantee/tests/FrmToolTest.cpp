@@ -146,6 +146,16 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     w.cmdAnzeigen->click();
     QCOMPARE(platform_->events.back().kind, Kind::kOpenPath);
     QCOMPARE(platform_->events.back().text, QString::fromStdString(path.string()));
+
+    // A new list, or the other system, is not the file saved.
+    for (const int system : {1, 0}) {
+      platform_->answers = {true};  // replaces the file
+      w.cmdSpeichern->click();
+      QVERIFY(w.cmdAnzeigen->isEnabled());
+      w.cboSysDatei->setCurrentIndex(system);
+      emit w.cboSysDatei->activated(system);
+      QVERIFY(!w.cmdAnzeigen->isEnabled());
+    }
   }
 
   // The whole Saturday history against the 163 rows, counted here the plain way over the texts.

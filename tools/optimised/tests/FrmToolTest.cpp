@@ -172,6 +172,13 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     QCOMPARE(platform_->events.back().kind, Kind::kOpenPath);
     QCOMPARE(platform_->events.back().text, QString::fromStdString(path.string()));
     QVERIFY(!w.cmdAnzeigen->isEnabled());
+
+    // A new list is not the file saved.
+    platform_->answers = {true};  // replaces the file
+    w.cmdSpeichern->click();
+    QVERIFY(w.cmdAnzeigen->isEnabled());
+    w.cmdGenerieren->click();
+    QVERIFY(!w.cmdAnzeigen->isEnabled());
   }
 
   // The widened rows over the whole Saturday history, counted here the plain way over the texts.
