@@ -148,7 +148,7 @@ IconBar::IconBar(QWidget* parent) : QFrame(parent) {
     icon->setCursor(Qt::PointingHandCursor);
     icon->setMouseTracking(true);
     icon->installEventFilter(this);
-    // Nine pictures explain themselves poorly; the status text says it once more where the pointer is.
+    // Nine pictures explain themselves poorly: the tooltip says it once more, where the pointer is.
     icon->setToolTip(QString::fromUtf8(kStatusTexts[k - 1]));
     icon->setAccessibleName(QString::fromUtf8(kStatusTexts[k - 1]));
     icons_[static_cast<std::size_t>(k - 1)] = icon;

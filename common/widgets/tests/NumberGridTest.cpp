@@ -1,5 +1,5 @@
-#include <QSignalSpy>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QtTest>
 #include <vector>
 
