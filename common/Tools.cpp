@@ -1,5 +1,7 @@
 #include "common/Tools.h"
 
+#include <algorithm>
+
 #include <system_error>
 
 namespace zalvero {
@@ -66,6 +68,31 @@ bool FileExists(const fs::path& path) {
     if (IsOrdinaryFile(*it) && MatchesWildcard(leaf, it->path().filename().string())) return true;
   }
   return false;
+}
+
+fs::path FindIgnoringCase(const fs::path& base, const fs::path& relative) {
+  fs::path found = base;
+  for (const fs::path& element : relative) {
+    const std::string name = element.string();
+    std::error_code ec;
+    if (name.empty() || name == "." || name == ".." || fs::exists(found / element, ec)) {
+      found /= element;
+      continue;
+    }
+    fs::path match;
+    fs::directory_iterator it(found, ec);
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+      const std::string candidate = it->path().filename().string();
+      if (candidate.size() == name.size() &&
+          std::equal(candidate.begin(), candidate.end(), name.begin(),
+                     [](char a, char b) { return Lower(a) == Lower(b); })) {
+        match = it->path().filename();
+        break;
+      }
+    }
+    found /= match.empty() ? element : match;
+  }
+  return found;
 }
 
 void SortAscending(std::span<std::int32_t> values) {

@@ -12,6 +12,12 @@ namespace zalvero {
 // without regard to case). An empty path finds nothing.
 bool FileExists(const std::filesystem::path& path);
 
+// The existing file or folder `base`/`relative` names when letters count without regard to case,
+// as on Windows: "samstag.txt" copied from an archive is Samstag.txt. An exact match wins; where
+// nothing matches, the path as given, so that a new file gets the name asked for.
+std::filesystem::path FindIgnoringCase(const std::filesystem::path& base,
+                                       const std::filesystem::path& relative);
+
 // The Windows wildcard match of one file name, letters without regard to case.
 bool MatchesWildcard(std::string_view pattern, std::string_view name);
 

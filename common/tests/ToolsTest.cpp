@@ -40,6 +40,27 @@ TEST(ToolsTest, FileExistsCountsOrdinaryFilesOnly) {
   EXPECT_FALSE(FileExists(""));
 }
 
+TEST(ToolsTest, FilesAreFoundWithoutRegardToCase) {
+  TempFolder folder;
+  folder.Write("samstag.txt", "x");
+  folder.Write("system/TABELLE/teil 1.HTM", "x");
+  folder.Write("Beide.txt", "x");
+  folder.Write("beide.txt", "x");
+  const struct {
+    const char* relative;
+    const char* found;  // below the folder
+  } cases[] = {
+      {"Samstag.txt", "samstag.txt"},
+      {"System/Tabelle/Teil 1.htm", "system/TABELLE/teil 1.HTM"},
+      {"Beide.txt", "Beide.txt"},  // an exact match wins
+      {"beide.txt", "beide.txt"},
+      {"Mittwoch.txt", "Mittwoch.txt"},  // nothing there: the name asked for
+      {"System/Neu.txt", "system/Neu.txt"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FindIgnoringCase(folder.Path(), c.relative), folder.Path() / c.found) << c.relative;
+}
+
 TEST(ToolsTest, WildcardsMatchAsTheWindowsFileSearchDoes) {
   const struct {
     const char* pattern;

@@ -1,5 +1,6 @@
 #include "main/context/MainContext.h"
 
+#include "common/Tools.h"
 #include "common/widgets/FilePaths.h"
 
 namespace zalvero {
@@ -10,7 +11,10 @@ int MainContext::RangeSize() const {
 }
 
 QString MainContext::AppFolderPath(const QString& relative) const {
-  return GetPlatform().AppFolder() + "/" + relative;
+  // A trailing separator asks for a folder; it is kept for the desktop.
+  const QString found =
+      FromFilePath(FindIgnoringCase(ToFilePath(GetPlatform().AppFolder()), ToFilePath(relative)));
+  return relative.endsWith('/') && !found.endsWith('/') ? found + "/" : found;
 }
 
 std::filesystem::path MainContext::AppFolderFile(const QString& relative) const {

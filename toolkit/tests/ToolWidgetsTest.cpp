@@ -149,6 +149,14 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     QVERIFY(file.find("Tippanzahl = 2 / Einsatz = 2.40 Euro") != std::string::npos);
   }
 
+  void drawFilesAreFoundWithoutRegardToCase() {
+    std::filesystem::rename(folder_->Path() / "Samstag.txt", folder_->Path() / "SAMSTAG.TXT");
+    HostWindow& w = Start();
+    QVERIFY(w.range->SelectDrawFile(0));
+    QCOMPARE(w.panel->cboDatum1->count(), 3);
+    QVERIFY(platform_->events.empty());
+  }
+
   void choosingTheOtherFileLoadsIt() {
     HostWindow& w = StartWithTips({"01 02 03 10 11 12"});
     w.cmdAnalyse->click();

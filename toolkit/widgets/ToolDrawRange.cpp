@@ -56,7 +56,7 @@ bool ToolDrawRange::SelectDrawFile(int position) {
 bool ToolDrawRange::LoadToolDraws(const QString& name) {
   WaitCursor wait(platform_);
   const QString file_name = name + ".txt";
-  const QString path = QDir(platform_.AppFolder()).filePath(file_name);
+  const QString path = ToolFilePath(platform_, file_name);
 
   selecting_ = true;
   line_model_->BeginReset();

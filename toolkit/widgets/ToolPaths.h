@@ -8,14 +8,20 @@
 #include "common/GameSettings.h"
 #include "common/HitRules.h"
 #include "common/SettingsFile.h"
+#include "common/Tools.h"
 #include "common/widgets/FilePaths.h"
 #include "common/widgets/Platform.h"
 
 namespace zalvero {
 
+// A file or folder of the AppFolder, its letters without regard to case as on Windows.
+inline QString ToolFilePath(const Platform& platform, const QString& relative) {
+  return FromFilePath(FindIgnoringCase(ToFilePath(platform.AppFolder()), ToFilePath(relative)));
+}
+
 // AppFolder\Text, where every tip-list file of the suite lives.
 inline QString TextFolder(const Platform& platform) {
-  return QDir(platform.AppFolder()).filePath(QStringLiteral("Text"));
+  return ToolFilePath(platform, QStringLiteral("Text"));
 }
 
 // The stake per row and the player's Superzahl (kNoSuperzahl when none is given) from the suite's

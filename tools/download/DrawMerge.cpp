@@ -7,6 +7,7 @@
 #include "common/Draw.h"
 #include "common/Fields.h"
 #include "common/TextFile.h"
+#include "common/Tools.h"
 
 namespace zalvero {
 
@@ -132,7 +133,7 @@ UpdateReport UpdateDrawFiles(const std::filesystem::path& folder, const ArchiveR
   };
   std::vector<Pending> files;
   for (const DrawFileKind& kind : {kSaturdayFile, kWednesdayFile}) {
-    const std::filesystem::path path = folder / (std::string(kind.name) + ".txt");
+    const std::filesystem::path path = FindIgnoringCase(folder, std::string(kind.name) + ".txt");
     const std::optional<std::string> bytes = ReadBytes(path);
     if (!bytes) {
       report.lines.push_back("Die Datei " + std::string(kind.name) +

@@ -116,6 +116,19 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     QVERIFY(platform_->events == expected);
   }
 
+  // A file copied from an archive may come in lower case; on Windows that is the same file.
+  void drawFilesAreFoundWithoutRegardToCase() {
+    std::filesystem::rename(folder_->Path() / "Samstag.txt", folder_->Path() / "samstag.txt");
+    std::filesystem::rename(folder_->Path() / "Mittwoch.txt", folder_->Path() / "MITTWOCH.TXT");
+    frmHaupt& w = Start();
+    QVERIFY(w.StartUp());
+    QVERIFY(platform_->events.empty());
+    QVERIFY(w.RangeSize() > 0);
+    w.mnuDatMittwoch->trigger();
+    QVERIFY(platform_->events.empty());
+    QVERIFY(w.RangeSize() > 0);
+  }
+
   void aFileWithoutDrawsStartsEmptyAndFlat() {
     folder_->Write("Samstag.txt", "nur eine Überschrift\r\n");
     frmHaupt& w = Start();
