@@ -21,7 +21,13 @@ int ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, const Q
             QMessageBox::StandardButtons buttons) {
   // The standard buttons take their texts from the installed qtbase translation ("Ja", "Nein").
   QMessageBox box(icon, title, text, buttons, owner);
-  return box.exec();
+  // The hourglass of a running load covers every window; over a box it would say "wait" while the
+  // program waits for the user. It returns when the box is answered.
+  const bool busy = QApplication::overrideCursor() != nullptr;
+  if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const int answer = box.exec();
+  if (busy) QApplication::restoreOverrideCursor();
+  return answer;
 }
 
 }  // namespace

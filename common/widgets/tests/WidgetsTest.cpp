@@ -108,6 +108,27 @@ class WidgetsTest : public QObject {
     QCOMPARE(icon, QMessageBox::Question);
   }
 
+  void aMessageBoxShowsTheNormalPointerDuringAWait() {
+    QtPlatform platform;
+    platform.SetWaitCursor(true);
+    Qt::CursorShape during = Qt::WaitCursor;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      poll.stop();
+      during = QApplication::overrideCursor()->shape();
+      box->accept();
+    });
+    poll.start();
+    platform.ShowError(nullptr, "Datei wurde nicht gefunden!", "Datei: Samstag.txt");
+    QCOMPARE(during, Qt::ArrowCursor);
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    platform.SetWaitCursor(false);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
   void centersADialogOnItsOwner() {
     QWidget owner;
     owner.setGeometry(100, 100, 400, 300);
