@@ -1,5 +1,7 @@
 #include "common/SettingsFile.h"
 
+#include <limits>
+
 #include <optional>
 #include <system_error>
 
@@ -200,6 +202,35 @@ bool WriteSetting(const std::filesystem::path& file, std::string_view section, s
     content.emplace();
   }
   return ReplaceFile(file, WriteSettingInto(*content, section, key, value));
+}
+
+std::int64_t ReadRoundedNumber(std::string_view text) {
+  const std::int64_t whole = ReadNumber(text);
+  // The fraction: the digits after the first point that follows the leading digits.
+  std::size_t i = 0;
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (i < text.size() && (blank(text[i]) || (text[i] >= '0' && text[i] <= '9'))) ++i;
+  if (i >= text.size() || text[i] != '.' || whole == std::numeric_limits<std::int64_t>::max())
+    return whole;
+  int first = -1;       // the first digit of the fraction
+  bool beyond = false;  // any digit other than 0 after it
+  for (++i; i < text.size(); ++i) {
+    const char c = text[i];
+    if (blank(c)) continue;
+    if (c < '0' || c > '9') break;
+    if (first < 0)
+      first = c - '0';
+    else if (c != '0')
+      beyond = true;
+  }
+  if (first < 5) return whole;
+  if (first > 5 || beyond) return whole + 1;
+  return whole % 2 == 0 ? whole : whole + 1;
+}
+
+std::int64_t ReadSettingRounded(const std::filesystem::path& file, std::string_view section,
+                                std::string_view key, std::string_view default_value) {
+  return ReadRoundedNumber(ReadSetting(file, section, key, default_value));
 }
 
 std::int64_t ReadSettingNumber(const std::filesystem::path& file, std::string_view section,

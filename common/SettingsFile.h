@@ -38,6 +38,13 @@ bool WriteSetting(const std::filesystem::path& file, std::string_view section, s
 std::int64_t ReadSettingNumber(const std::filesystem::path& file, std::string_view section,
                                std::string_view key, std::string_view default_value);
 
+// For the values the program keeps as whole numbers (Datei, Methode, Zahl1 … Zahl24): the decimal
+// value the text begins with, a fraction after a point included ("2.6"), blanks ignored, rounded to
+// the nearest whole number with halves to the even one ("2.5" gives 2, "3.5" gives 4).
+std::int64_t ReadRoundedNumber(std::string_view text);
+std::int64_t ReadSettingRounded(const std::filesystem::path& file, std::string_view section,
+                                std::string_view key, std::string_view default_value);
+
 inline constexpr const char* kSettingsFileName = "Kelvorn.ini";
 
 }  // namespace zalvero

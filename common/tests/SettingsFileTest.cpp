@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <random>
 #include <string>
@@ -145,6 +147,24 @@ TEST_F(SettingsFileOnDisk, ReportsAFailedWrite) {
   }
   EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
   EXPECT_TRUE(std::filesystem::is_directory(folder_));
+}
+
+TEST(SettingsFileRead, WholeNumberValuesAreRoundedHalfToEven) {
+  const struct {
+    const char* text;
+    std::int64_t value;
+  } cases[] = {
+      {"2", 2},     {"2.6", 3},
+      {"2.4", 2},   {"2.5", 2},
+      {"3.5", 4},   {"2.50", 2},
+      {"2.501", 3}, {" 1 . 7 ", 2},
+      {".5", 0},    {".6", 1},
+      {"4,6", 4},   {"1.2.9", 1},
+      {"x", 0},     {"", 0},
+      {"7.", 7},    {"2.6x", 3},
+      {"-1.7", 0},  {"99999999999999999999.9", std::numeric_limits<std::int64_t>::max()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadRoundedNumber(c.text), c.value) << c.text;
 }
 
 }  // namespace

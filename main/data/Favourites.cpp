@@ -56,7 +56,7 @@ FavouriteList ReadStoredFavourites(const std::filesystem::path& settings_file) {
   for (int k = 1; k <= kFavouriteCount; ++k) {
     const std::string position = std::to_string(k);
     const std::int64_t value =
-        ReadSettingNumber(settings_file, "Favoriten", "Zahl" + position, position);
+        ReadSettingRounded(settings_file, "Favoriten", "Zahl" + position, position);
     // A hand-edited number outside 1..49 would reach the tip windows as a number no ticket has;
     // the position is the value the file would give without the key.
     list[static_cast<std::size_t>(k - 1)] =

@@ -38,7 +38,7 @@ std::filesystem::path SettingsPath(const Platform& platform) {
 
 // A hand-edited position outside the list would select nothing; the default is the sound choice.
 int ListPosition(const std::filesystem::path& file, const char* key, int count) {
-  const std::int64_t position = ReadSettingNumber(file, kSection, key, "0");
+  const std::int64_t position = ReadSettingRounded(file, kSection, key, "0");
   return position >= 0 && position < count ? static_cast<int>(position) : 0;
 }
 

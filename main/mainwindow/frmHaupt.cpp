@@ -265,12 +265,12 @@ void frmHaupt::BuildMenus() {
 bool frmHaupt::StartUp() {
   const std::filesystem::path settings = AppFolderFile(kSettingsFileName);
   const int file =
-      ListPosition(ReadSettingNumber(settings, "Start", "Datei", "0"), cboDatei->count());
+      ListPosition(ReadSettingRounded(settings, "Start", "Datei", "0"), cboDatei->count());
   cboDatei->setCurrentIndex(file);
   if (!SelectDrawFile(file)) return false;
   cboStatistik->setCurrentIndex(0);
   cboMethode->setCurrentIndex(
-      ListPosition(ReadSettingNumber(settings, "Start", "Methode", "0"), kMethodCount));
+      ListPosition(ReadSettingRounded(settings, "Start", "Methode", "0"), kMethodCount));
   CenterOnScreen(this);
   setWindowTitle(kProductName);
   lblStatus->setText(kEdition);

@@ -116,6 +116,14 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     QVERIFY(platform_->events == expected);
   }
 
+  void settingsWithAFractionAreRounded() {
+    folder_->Write("Kelvorn.ini", "[Start]\r\nDatei=0.6\r\nMethode=2.6\r\n");
+    frmHaupt& w = Start();
+    QVERIFY(w.StartUp());
+    QCOMPARE(w.cboDatei->currentText(), QString("Mittwoch"));
+    QCOMPARE(w.cboMethode->currentText(), QString("Methode 4"));
+  }
+
   // A file copied from an archive may come in lower case; on Windows that is the same file.
   void drawFilesAreFoundWithoutRegardToCase() {
     std::filesystem::rename(folder_->Path() / "Samstag.txt", folder_->Path() / "samstag.txt");
