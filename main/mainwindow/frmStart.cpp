@@ -117,12 +117,8 @@ frmStart::frmStart(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Fra
   imgLogo->setPixmap(DrawLogo(font()));
   imgLogo->hide();
 
-  const QPixmap& logo = imgLogo->pixmap();
-  QPalette palette = this->palette();
-  palette.setBrush(QPalette::Window, logo);
-  setPalette(palette);
-  setAutoFillBackground(true);
-  setFixedSize(logo.size());
+  // A splash window gets no frame from the window manager: the border is painted, around the logo.
+  setFixedSize(imgLogo->pixmap().size() + QSize(2 * kBorder, 2 * kBorder));
 
   lblVersion =
       TransparentLabel(this, QStringLiteral("lblVersion"),
@@ -140,6 +136,14 @@ frmStart::frmStart(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Fra
   layout->addWidget(lblCopy);
 
   CenterOnScreen(this);
+}
+
+void frmStart::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(kBorder, kBorder, imgLogo->pixmap());
+  painter.setPen(QPen(QColor(64, 64, 64), kBorder));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 void frmStart::ShowAndPaint() {

@@ -17,6 +17,12 @@ class frmStart : public QWidget {
   // and without this the splash would appear only when it is about to close.
   void ShowAndPaint();
 
+  // The window's single fixed border, one pixel around the logo.
+  static constexpr int kBorder = 1;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   QLabel* imgLogo = nullptr;
   QLabel* lblVersion = nullptr;

@@ -376,7 +376,13 @@ class DialogsTest : public QObject {
     const QString copyright = Control<QLabel>(splash, "lblCopy")->text();
     QVERIFY(copyright.startsWith(QStringLiteral("© ")));
     QCOMPARE(copyright, Control<QLabel>(info, "lblInfo_2")->text());
-    QCOMPARE(splash.size(), Control<QLabel>(splash, "imgLogo")->pixmap().size());
+    // The logo inside a single fixed border of one pixel.
+    const QPixmap logo = Control<QLabel>(splash, "imgLogo")->pixmap();
+    QCOMPARE(splash.size(), logo.size() + QSize(2, 2));
+    const QImage shown = const_cast<frmStart&>(splash).grab().toImage();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1)})
+      QCOMPARE(shown.pixelColor(corner), QColor(64, 64, 64));
+    QCOMPARE(shown.pixelColor(1, 1), logo.toImage().pixelColor(0, 0));
   }
 };
 
