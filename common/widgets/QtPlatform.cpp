@@ -75,7 +75,19 @@ void QtPlatform::SetWaitCursor(bool on) {
   }
 }
 
-QString QtPlatform::DecimalSeparator() const { return QLocale::system().decimalPoint(); }
+QString DecimalSeparatorOf(const QLocale& system) {
+  // The C/POSIX locale of a fresh install or a container is no regional setting; the suite speaks
+  // German there.
+  if (system.language() == QLocale::C) return QStringLiteral(",");
+  return system.decimalPoint();
+}
+
+QLocale NumberLocale() {
+  const QLocale system = QLocale::system();
+  return system.language() == QLocale::C ? QLocale(QLocale::German, QLocale::Germany) : system;
+}
+
+QString QtPlatform::DecimalSeparator() const { return DecimalSeparatorOf(QLocale::system()); }
 
 QString QtPlatform::AppFolder() const { return QCoreApplication::applicationDirPath(); }
 

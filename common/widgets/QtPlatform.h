@@ -2,7 +2,14 @@
 
 #include "common/widgets/Platform.h"
 
+class QLocale;
+
 namespace zalvero {
+
+// The decimal separator of the user's regional setting; the German comma where there is none.
+QString DecimalSeparatorOf(const QLocale& system);
+// The regional setting for numbers shown in windows: German where there is none.
+QLocale NumberLocale();
 
 // The real desktop, through Qt.
 class QtPlatform : public Platform {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/widgets/QtPlatform.h"
 #include "common/widgets/WindowKit.h"
 
 namespace zalvero {
@@ -76,15 +77,16 @@ void frmHaupt::ShowProgress(qint64 received, qint64 total) {
     prgDownload->setValue(static_cast<int>(std::min(received, total)));
   }
   received_ = received;
-  lblBytes->setText(QStringLiteral("%1 Bytes empfangen").arg(QLocale().toString(received)));
+  lblBytes->setText(QStringLiteral("%1 Bytes empfangen").arg(NumberLocale().toString(received)));
 }
 
 void frmHaupt::ShowReport(const UpdateReport& report) {
   prgDownload->setRange(0, 1);
   prgDownload->setValue(report.ok ? 1 : 0);
   lblBytes->setText(
-      report.ok ? QStringLiteral("Fertig: %1 Bytes empfangen").arg(QLocale().toString(received_))
-                : QStringLiteral("Fehlgeschlagen"));
+      report.ok
+          ? QStringLiteral("Fertig: %1 Bytes empfangen").arg(NumberLocale().toString(received_))
+          : QStringLiteral("Fehlgeschlagen"));
   for (const std::string& line : report.lines) lstErgebnis->addItem(QString::fromStdString(line));
   cmdAbbrechen->setEnabled(false);
   cmdSchliessen->setEnabled(true);

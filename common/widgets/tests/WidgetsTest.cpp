@@ -108,6 +108,13 @@ class WidgetsTest : public QObject {
     QCOMPARE(icon, QMessageBox::Question);
   }
 
+  void theDecimalSeparatorFollowsTheRegionalSettingElseIsAComma() {
+    QCOMPARE(DecimalSeparatorOf(QLocale::c()), QString(","));
+    QCOMPARE(DecimalSeparatorOf(QLocale(QLocale::German, QLocale::Germany)), QString(","));
+    QCOMPARE(DecimalSeparatorOf(QLocale(QLocale::English, QLocale::UnitedStates)), QString("."));
+    QCOMPARE(DecimalSeparatorOf(QLocale(QLocale::German, QLocale::Switzerland)), QString("."));
+  }
+
   void aMessageBoxShowsTheNormalPointerDuringAWait() {
     QtPlatform platform;
     platform.SetWaitCursor(true);
