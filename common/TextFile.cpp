@@ -1,7 +1,20 @@
 #include "common/TextFile.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "common/Windows1252.h"
 #include "common/WriteFaults.h"
@@ -114,26 +127,124 @@ bool MayReplaceFile(const fs::path& path) {
   return true;
 }
 
+namespace {
+
+// One open temporary file, created exclusively under a name no other writer uses.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    const auto ticks = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+      // The ending keeps it out of every "*.txt" list while it exists.
+      std::string suffix(1, '.');
+      suffix += std::to_string(CurrentProcess());
+      suffix += '-';
+      suffix += std::to_string(counter++);
+      suffix += '-';
+      suffix += std::to_string((ticks + static_cast<unsigned long long>(attempt)) % 1000000007ULL);
+      suffix += ".tmp~";
+      path_ = target;
+      path_ += suffix;
+#ifdef _WIN32
+      fd_ = _wopen(path_.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+#else
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+#endif
+      if (fd_ < 0 && errno != EEXIST) break;
+    }
+  }
+  ~TemporaryFile() {
+    if (fd_ >= 0) Close();
+    if (!kept_) {
+      std::error_code ignored;
+      fs::remove(path_, ignored);
+    }
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  bool IsOpen() const { return fd_ >= 0; }
+  const fs::path& Path() const { return path_; }
+
+  bool Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const auto chunk = static_cast<unsigned>(std::min<std::size_t>(bytes.size(), 1u << 30));
+#ifdef _WIN32
+      const int written = _write(fd_, bytes.data(), chunk);
+#else
+      const ssize_t written = ::write(fd_, bytes.data(), chunk);
+      if (written < 0 && errno == EINTR) continue;
+#endif
+      if (written <= 0) return false;
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+  }
+
+  // To the disk before the rename, so that a crash leaves the old file or the whole new one.
+  bool FlushAndClose() {
+#ifdef _WIN32
+    const bool flushed = _commit(fd_) == 0;
+#else
+    const bool flushed = ::fsync(fd_) == 0;
+#endif
+    return Close() && flushed;
+  }
+
+  // After the rename the name belongs to the target.
+  void Keep() { kept_ = true; }
+
+ private:
+  static long CurrentProcess() {
+#ifdef _WIN32
+    return static_cast<long>(_getpid());
+#else
+    return static_cast<long>(::getpid());
+#endif
+  }
+
+  bool Close() {
+#ifdef _WIN32
+    const bool closed = _close(fd_) == 0;
+#else
+    const bool closed = ::close(fd_) == 0;
+#endif
+    fd_ = -1;
+    return closed;
+  }
+
+  fs::path path_;
+  int fd_ = -1;
+  bool kept_ = false;
+};
+
+}  // namespace
+
 bool ReplaceFile(const fs::path& path, std::string_view bytes) {
-  if (!MayReplaceFile(path)) return false;
-  fs::path temporary = path;
-  temporary += ".tmp~";
-  const auto give_up = [&temporary] {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return false;
-  };
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  const auto half = static_cast<std::streamsize>(bytes.size() / 2);
-  const auto rest = static_cast<std::streamsize>(bytes.size()) - half;
-  const bool written = !FaultAt(WriteStep::kTemporaryOpened) && out.write(bytes.data(), half) &&
-                       !FaultAt(WriteStep::kHalfWritten) && out.write(bytes.data() + half, rest);
-  out.close();  // flushes: a full disk often shows only here
-  if (!written || out.fail() || FaultAt(WriteStep::kBeforeRename)) return give_up();
+  // A link stays a link: its target is replaced. A link to nothing is not ours to turn into a file.
+  fs::path target = path;
   std::error_code ec;
-  fs::rename(temporary, path, ec);
-  if (ec) return give_up();
+  if (fs::is_symlink(fs::symlink_status(path, ec))) {
+    target = fs::canonical(path, ec);
+    if (ec) return false;
+  }
+  if (!MayReplaceFile(target)) return false;
+  // A name of its own for every save: two programs saving the same file at once each write their
+  // own temporary file, and the target is always one whole version.
+  TemporaryFile temporary(target);
+  if (!temporary.IsOpen()) return false;
+  const std::size_t half = bytes.size() / 2;
+  const bool written = !FaultAt(WriteStep::kTemporaryOpened) &&
+                       temporary.Write(bytes.substr(0, half)) &&
+                       !FaultAt(WriteStep::kHalfWritten) && temporary.Write(bytes.substr(half));
+  // A full disk often shows only when the data is flushed.
+  if (!temporary.FlushAndClose() || !written || FaultAt(WriteStep::kBeforeRename)) return false;
+  // A writer whose temporary file was taken away meanwhile fails here.
+  fs::rename(temporary.Path(), target, ec);
+  if (ec) return false;
+  temporary.Keep();
   return true;
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/SettingsFile.h"
@@ -46,6 +49,42 @@ TEST(FaultInjectionTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoTemporary)
     EXPECT_TRUE(ReplaceFile(kept, "neu"));
     EXPECT_EQ(TempFolder::Read(kept), "neu");
   }
+}
+
+// Two programs save the same name at once, the first one stalled halfway (a slow network drive).
+// Each writes its own temporary file, so the target is one whole version, never a mix.
+std::atomic<bool> stall_released{false};
+std::atomic<bool> stalled{false};
+std::thread::id stalled_writer;
+
+TEST(FaultInjectionTest, TwoSavesOfOneNameAtOnceLeaveOneWholeVersion) {
+  TempFolder folder;
+  const fs::path target = folder.Write("liste.txt", "alt");
+  const std::string first = "Erste Liste\r\n" + std::string(200000, '1');
+  const std::string second = "Zweite Liste\r\n" + std::string(100, '2');
+  const WriteFaultHook previous = SetWriteFaultHook([](WriteStep step) {
+    if (step == WriteStep::kHalfWritten && std::this_thread::get_id() == stalled_writer) {
+      stalled = true;
+      while (!stall_released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  });
+  bool first_saved = false;
+  std::thread slow([&] {
+    stalled_writer = std::this_thread::get_id();
+    first_saved = ReplaceFile(target, first);
+  });
+  while (!stalled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const bool second_saved = ReplaceFile(target, second);
+  stall_released = true;
+  slow.join();
+  SetWriteFaultHook(previous);
+
+  EXPECT_TRUE(first_saved);
+  EXPECT_TRUE(second_saved);
+  // The stalled writer renamed last: its whole version stands, and no temporary file is left.
+  EXPECT_EQ(TempFolder::Read(target), first);
+  EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"liste.txt"});
 }
 
 TEST(FaultInjectionTest, TheSettingsFileSurvivesAFailedWrite) {

@@ -117,8 +117,23 @@ TEST(DrawEntryTest, AppendingStartsANewLineAndEndsWithoutABreak) {
     const auto file = folder.Write("Samstag.txt", c.before);
     ASSERT_TRUE(AppendToDrawFile(file, line)) << c.name;
     EXPECT_EQ(TempFolder::Read(file), c.before + "\r\n" + line) << c.name;
-    EXPECT_FALSE(std::filesystem::exists(folder / "Samstag.txt.tmp~")) << c.name;
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+      ++files;
+    EXPECT_EQ(files, 1u) << c.name;  // no temporary file left
   }
+}
+
+// A draw file kept elsewhere and linked into the folder stays linked; the draw reaches the file.
+TEST(DrawEntryTest, AppendingThroughALinkKeepsTheLink) {
+  TempFolder folder;
+  const auto real = folder.Write("Daten/Samstag.txt", "07.05.2011  01 02 03 04 05 06 / 07");
+  const auto link = folder / "Samstag.txt";
+  std::filesystem::create_symlink(real, link);
+  ASSERT_TRUE(AppendToDrawFile(link, "14.05.2011  03 05 08 17 22 49 / 11"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(TempFolder::Read(real),
+            "07.05.2011  01 02 03 04 05 06 / 07\r\n14.05.2011  03 05 08 17 22 49 / 11");
 }
 
 TEST(DrawEntryTest, AppendingTwiceReloadsAsTheSameDraws) {
