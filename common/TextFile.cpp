@@ -39,16 +39,26 @@ WriteFaultHook SetWriteFaultHook(WriteFaultHook hook) {
   return previous;
 }
 
-std::optional<std::string> ReadBytes(const fs::path& path) {
+bool IsReadableFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::status(path, ec)) && !ec;
+}
+
+std::optional<std::string> ReadBytes(const fs::path& path, std::size_t max_bytes) {
+  if (!IsReadableFile(path)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes;
   std::error_code ec;
   const auto size = fs::file_size(path, ec);
+  if (!ec && size > max_bytes) return std::nullopt;
   if (!ec) bytes.reserve(static_cast<std::size_t>(size));
   char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    // The size can grow while it is read.
+    if (bytes.size() + static_cast<std::size_t>(in.gcount()) > max_bytes) return std::nullopt;
     bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+  }
   if (in.bad()) return std::nullopt;
   return bytes;
 }
@@ -67,8 +77,9 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadKeptLines(const fs::path& path,
-                                                      const LineFilter& keep) {
+std::optional<std::vector<std::string>> ReadKeptLines(const fs::path& path, const LineFilter& keep,
+                                                      std::size_t max_line) {
+  if (!IsReadableFile(path)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<std::string> lines;
@@ -76,31 +87,43 @@ std::optional<std::vector<std::string>> ReadKeptLines(const fs::path& path,
     while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (keep(line)) lines.emplace_back(line);
   };
-  std::string carried;  // the start of a line that runs on into the next buffer
+  std::string carried;    // the start of a line that runs on into the next buffer
+  bool overlong = false;  // the line being read ran past max_line: skipped up to its end
+  const auto carry = [&](std::string_view part) {
+    if (overlong) return;
+    if (carried.size() + part.size() > max_line) {
+      overlong = true;
+      carried.clear();
+      carried.shrink_to_fit();
+      return;
+    }
+    carried.append(part);
+  };
   char buffer[1 << 16];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
     const std::string_view chunk(buffer, static_cast<std::size_t>(in.gcount()));
     std::size_t start = 0;
     for (std::size_t lf; (lf = chunk.find('\n', start)) != std::string_view::npos; start = lf + 1) {
-      if (carried.empty()) {
-        take(chunk.substr(start, lf - start));
+      const std::string_view part = chunk.substr(start, lf - start);
+      if (carried.empty() && !overlong) {
+        if (part.size() <= max_line) take(part);
       } else {
-        carried.append(chunk.substr(start, lf - start));
-        take(carried);
+        carry(part);
+        if (!overlong) take(carried);
         carried.clear();
       }
+      overlong = false;
     }
-    carried.append(chunk.substr(start));
+    carry(chunk.substr(start));
   }
   if (in.bad()) return std::nullopt;
-  if (!carried.empty()) take(carried);
+  if (!carried.empty() && !overlong) take(carried);
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadLines(const fs::path& path) {
-  auto bytes = ReadBytes(path);
-  if (!bytes) return std::nullopt;
-  return SplitLines(*bytes);
+std::optional<std::vector<std::string>> ReadLines(const fs::path& path, std::size_t max_line) {
+  return ReadKeptLines(
+      path, [](std::string_view) { return true; }, max_line);
 }
 
 std::string EncodeLines(const std::vector<std::string>& lines, FinalLineBreak final_break) {

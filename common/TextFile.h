@@ -9,21 +9,38 @@
 
 namespace zalvero {
 
+// Every reader of outside files opens only an ordinary file, links followed: a FIFO would block
+// the program on opening and a device such as /dev/zero would never end. Anything else reads as
+// missing or unreadable.
+bool IsReadableFile(const std::filesystem::path& path);
+
+// No line of a file of the suite is longer than a few hundred characters; a longer one is junk and
+// is skipped as it is read, so that a file without line breaks costs no memory.
+inline constexpr std::size_t kMaxLineBytes = 4096;
+// Templates are the user's HTML, where one long line is fine.
+inline constexpr std::size_t kMaxTemplateLineBytes = 1 << 20;
+// Far beyond any settings or draw file the suite reads whole.
+inline constexpr std::size_t kMaxFileBytes = 64 << 20;
+
 // Lines of a text file as raw bytes (Windows-1252 for files of the suite), split at LF. The CRs
 // before a line break or the end of the file belong to it, so CR LF, LF and CR CR LF files read
 // alike, and a line appended after a final CR leaves the line before it as it was read. A final
-// line break adds no empty line. Nothing when the file cannot be opened.
-std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path);
+// line break adds no empty line. Read piece by piece; a line longer than `max_line` is skipped.
+// Nothing when the file cannot be opened.
+std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path,
+                                                  std::size_t max_line = kMaxLineBytes);
 std::vector<std::string> SplitLines(std::string_view bytes);
 
-// Only the lines `keep` accepts, split as above and read piece by piece: a huge file of lines the
-// reader skips (blank lines, junk) costs no memory.
+// Only the lines `keep` accepts, split and bounded as above: a huge file of lines the reader skips
+// (blank lines, junk) costs no memory.
 using LineFilter = std::function<bool(std::string_view line)>;
 std::optional<std::vector<std::string>> ReadKeptLines(const std::filesystem::path& path,
-                                                      const LineFilter& keep);
+                                                      const LineFilter& keep,
+                                                      std::size_t max_line = kMaxLineBytes);
 
-// The whole file as bytes; nothing when it cannot be read.
-std::optional<std::string> ReadBytes(const std::filesystem::path& path);
+// The whole file as bytes; nothing when it cannot be read or is larger than `max_bytes`.
+std::optional<std::string> ReadBytes(const std::filesystem::path& path,
+                                     std::size_t max_bytes = kMaxFileBytes);
 
 enum class FinalLineBreak { kWithout, kWith };
 

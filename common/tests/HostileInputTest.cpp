@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <limits>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,6 +11,7 @@
 
 #include "common/Draw.h"
 #include "common/FileNames.h"
+#include "common/SettingsFile.h"
 #include "common/TextFile.h"
 #include "common/Tip.h"
 #include "common/testing/LargeFiles.h"
@@ -51,8 +56,59 @@ TEST(HostileInputTest, LinesAcrossTheReadBufferReadAsWhenSplitWhole) {
     std::vector<std::string> expected = SplitLines(bytes);
     std::erase_if(expected, [](const std::string& line) { return !IsTakenDrawLine(line); });
     EXPECT_EQ(ReadDrawFile(file), expected);
-    EXPECT_EQ(ReadKeptLines(file, [](std::string_view) { return true; }), SplitLines(bytes));
+    EXPECT_EQ(
+        ReadKeptLines(
+            file, [](std::string_view) { return true; }, std::numeric_limits<std::size_t>::max()),
+        SplitLines(bytes));
   }
+}
+
+// A file without line breaks, or with one absurd line, is skipped as it is read: the draws around
+// it stay, and the line is never held.
+TEST(HostileInputTest, OverlongLinesAreSkippedWithoutBeingHeld) {
+  const std::string junk(3 * (1 << 16) + 5, 'x');
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"between two draws",
+       std::string(kDrawLine) + "\r\n" + junk + "\r\n" + kDrawLine,
+       {kDrawLine, kDrawLine}},
+      {"at the end without a break", std::string(kDrawLine) + "\r\n" + junk, {kDrawLine}},
+      {"one byte too long", std::string(kMaxLineBytes + 1, 'y') + "\n" + kDrawLine, {kDrawLine}},
+      {"just long enough",
+       std::string(kMaxLineBytes, 'y') + "\n" + kDrawLine,
+       {std::string(kMaxLineBytes, 'y'), kDrawLine}},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const fs::path file = folder.Write("Samstag.txt", c.bytes);
+    EXPECT_EQ(ReadLines(file), c.lines) << c.name;
+  }
+}
+
+// Links to a FIFO or a device, and the FIFO itself, read as missing: opening a FIFO would block
+// for good, and /dev/zero never ends.
+TEST(HostileInputTest, OnlyOrdinaryFilesAreOpened) {
+  TempFolder folder;
+  const fs::path fifo = folder / "Kelvorn.ini";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink(fifo, folder / "Samstag.txt");
+  fs::create_symlink("/dev/zero", folder / "Mittwoch.txt");
+  fs::create_symlink(folder / "fehlt.txt", folder / "leer.txt");
+  const fs::path real = folder.Write("echt.txt", kDrawLine);
+  fs::create_symlink(real, folder / "verweis.txt");
+  for (const char* name : {"Kelvorn.ini", "Samstag.txt", "Mittwoch.txt", "leer.txt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(IsReadableFile(folder / name));
+    EXPECT_FALSE(ReadBytes(folder / name).has_value());
+    EXPECT_FALSE(ReadLines(folder / name).has_value());
+    EXPECT_FALSE(ReadDrawFile(folder / name).has_value());
+    EXPECT_EQ(ReadSetting(folder / name, "Start", "Datei", "0"), "0");
+    EXPECT_FALSE(WriteSetting(folder / name, "Start", "Datei", "1"));
+  }
+  EXPECT_EQ(ReadDrawFile(folder / "verweis.txt"), std::vector<std::string>{kDrawLine});
 }
 
 TEST(HostileInputTest, AHundredMegabytesOfSkippedLinesCostNoMemory) {

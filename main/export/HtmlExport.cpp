@@ -103,7 +103,7 @@ void Append(std::vector<std::string>& lines, const std::vector<std::string>& mor
 
 std::vector<std::string> ReadTemplate(const std::filesystem::path& file) {
   if (!FileExists(file)) return {};
-  return ReadLines(file).value_or(std::vector<std::string>{});
+  return ReadLines(file, kMaxTemplateLineBytes).value_or(std::vector<std::string>{});
 }
 
 int BarLength(std::int32_t value, std::int32_t min, std::int32_t max, int numerator) {

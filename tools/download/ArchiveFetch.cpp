@@ -4,6 +4,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include "common/TextFile.h"
+#include "common/widgets/FilePaths.h"
+
 namespace zalvero {
 
 QUrl ArchiveUrl(const QString& address, QString* error) {
@@ -26,6 +29,11 @@ ArchiveFetch::ArchiveFetch(FetchLimits limits, QObject* parent)
     : QObject(parent), limits_(limits), network_(new QNetworkAccessManager(this)) {}
 
 void ArchiveFetch::Start(const QUrl& url) {
+  // An offline copy must be an ordinary file: a FIFO would block the reader past any timeout.
+  if (url.isLocalFile() && !IsReadableFile(ToFilePath(url.toLocalFile()))) {
+    Fail(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(url.toLocalFile()));
+    return;
+  }
   QNetworkRequest request(url);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::NoLessSafeRedirectPolicy);
