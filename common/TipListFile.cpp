@@ -50,11 +50,18 @@ bool WriteTipList(const std::filesystem::path& path, const TipList& list,
                        FinalLineBreak::kWithout);
 }
 
-std::optional<std::vector<std::string>> ReadTipListFile(const std::filesystem::path& path) {
-  auto tips = ReadKeptLines(path, IsTipLine);
+std::optional<std::vector<std::string>> ReadTipListFile(const std::filesystem::path& path,
+                                                        bool* too_many) {
+  std::size_t rows = 0;
+  auto tips = ReadKeptLines(path, [&rows](std::string_view line) {
+    // Beyond the limit nothing more is kept; the rest is only read through.
+    return IsTipLine(line) && ++rows <= kMaxTipRows;
+  });
+  if (too_many != nullptr) *too_many = rows > kMaxTipRows;
+  if (rows > kMaxTipRows) return std::nullopt;
   if (tips)
     for (std::string& tip : *tips)
-      if (tip.size() > kTipLineLength) tip = tip.substr(0, kTipLineLength);
+      if (tip.size() > kTipLineLength) tip.resize(kTipLineLength);
   return tips;
 }
 

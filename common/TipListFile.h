@@ -41,6 +41,13 @@ bool WriteTipList(const std::filesystem::path& path, const TipList& list,
 
 // The tips of any tip-list file of the suite: the first 17 characters of every line that passes
 // IsTipLine, in file order, as the file holds them (Windows-1252). Nothing when it cannot be read.
-std::optional<std::vector<std::string>> ReadTipListFile(const std::filesystem::path& path);
+// One million rows is far beyond any player's list; a file with more is refused, read in bounded
+// memory up to there.
+inline constexpr std::size_t kMaxTipRows = 1'000'000;
+inline constexpr const char* kTooManyTipsMessage =
+    "Die Datei enthält mehr als 1.000.000 Tippreihen und kann nicht geladen werden!";
+// `too_many` (when given) tells a refused long list from an unreadable file.
+std::optional<std::vector<std::string>> ReadTipListFile(const std::filesystem::path& path,
+                                                        bool* too_many = nullptr);
 
 }  // namespace zalvero

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/GameSettings.h"
+#include "common/testing/LargeFiles.h"
 #include "common/testing/TempFolder.h"
 
 namespace zalvero {
@@ -156,6 +157,27 @@ TEST(TipListFileTest, ReadingTakesTheFirst17CharactersOfTipLinesOnly) {
 TEST(TipListFileTest, AFileThatCannotBeReadGivesNothing) {
   testing::TempFolder folder;
   EXPECT_EQ(ReadTipListFile(folder / "fehlt.txt"), std::nullopt);
+}
+
+TEST(TipListFileTest, ListsBeyondAMillionRowsAreRefused) {
+  testing::TempFolder folder;
+  const struct {
+    std::size_t rows;
+    bool read;
+  } cases[] = {{kMaxTipRows, true}, {kMaxTipRows + 1, false}};
+  for (const auto& c : cases) {
+    const auto file = folder / "liste.txt";
+    testing::WriteRepeated(file, "Normal-Tippliste\r\n", "01 02 03 04 05 06\r\n", c.rows,
+                           "Zalvero");
+    bool too_many = true;
+    const auto tips = ReadTipListFile(file, &too_many);
+    EXPECT_EQ(tips.has_value(), c.read) << c.rows;
+    EXPECT_EQ(too_many, !c.read) << c.rows;
+    if (tips) EXPECT_EQ(tips->size(), c.rows);
+  }
+  bool too_many = true;
+  EXPECT_EQ(ReadTipListFile(folder / "fehlt.txt", &too_many), std::nullopt);
+  EXPECT_FALSE(too_many);  // missing is not too long
 }
 
 TEST(TipListFileTest, AFailedWriteSaysSo) {

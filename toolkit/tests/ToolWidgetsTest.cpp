@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "common/TipListFile.h"
+#include "common/testing/LargeFiles.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/WindowKit.h"
 #include "common/widgets/testing/ModelRows.h"
@@ -333,6 +335,17 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     w.cmdAnzeigen->setEnabled(true);
     w.cmdAnzeigen->click();
     QCOMPARE(platform_->events.size(), std::size_t{1});
+  }
+
+  void aTipListBeyondTheLimitIsRefusedByName() {
+    const auto file = folder_->Path() / "Text" / "riesig.txt";
+    std::filesystem::create_directories(file.parent_path());
+    testing::WriteRepeated(file, "", "01 02 03 04 05 06\r\n", kMaxTipRows + 1, "");
+    QVERIFY(!ReadPickedTipList(*platform_, nullptr, QString::fromStdString(file.string())));
+    QVERIFY((platform_->events ==
+             std::vector<RecordingPlatform::Event>{
+                 {Kind::kError, QString::fromUtf8(kTooManyTipsMessage), "Datei: riesig.txt"}}));
+    QCOMPARE(platform_->wait_cursor_depth, 0);
   }
 
   void pickerListsTheTextFilesWithTheFirstSelected() {

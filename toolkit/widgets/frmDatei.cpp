@@ -62,9 +62,16 @@ QString PickTipListFile(Platform& platform, QWidget* owner) {
 
 std::optional<std::vector<std::string>> ReadPickedTipList(Platform& platform, QWidget* owner,
                                                           const QString& path) {
-  std::optional<std::vector<std::string>> tips = ReadTipListFile(ToFilePath(path));
+  bool too_many = false;
+  std::optional<std::vector<std::string>> tips;
+  {
+    WaitCursor wait(platform);
+    tips = ReadTipListFile(ToFilePath(path), &too_many);
+  }
   if (!tips)
-    platform.ShowError(owner, "Die Datei konnte nicht gelesen werden!",
+    platform.ShowError(owner,
+                       too_many ? QString::fromUtf8(kTooManyTipsMessage)
+                                : QStringLiteral("Die Datei konnte nicht gelesen werden!"),
                        FileBoxTitle(QFileInfo(path).fileName()));
   return tips;
 }

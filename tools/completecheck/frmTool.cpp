@@ -78,14 +78,14 @@ void frmTool::ShowAndOpen() {
 void frmTool::OpenTipList() {
   const QString path = picker_(this);
   if (path.isEmpty()) return;
-  const std::optional<std::vector<std::string>> tips = ReadTipListFile(ToFilePath(path));
-  if (!tips) {
-    // The tips shown stay those of the last file that could be read.
-    platform_.ShowError(this, "Die Datei konnte nicht gelesen werden!",
-                        FileBoxTitle(QFileInfo(path).fileName()));
-    return;
+  // The tips shown stay those of the last file that could be read.
+  const std::optional<std::vector<std::string>> tips = ReadPickedTipList(platform_, this, path);
+  if (!tips) return;
+  {
+    // Sorting a long list takes a moment.
+    WaitCursor wait(platform_);
+    analysis_->SetTips(*tips);
   }
-  analysis_->SetTips(*tips);
   if (tips->empty())
     platform_.ShowInformation(this, "Die Datei enthält keine prüfbaren Tippreihen!", "Information");
   analysis_->UpdateTipCounter(kCounterPattern);
