@@ -293,12 +293,16 @@ bool frmHaupt::LoadDrawFile(const QString& name) {
   const QString file_name = name + ".txt";
   const std::filesystem::path path = AppFolderFile(file_name);
   std::optional<std::vector<std::string>> lines;
-  if (FileExists(path)) lines = ReadDrawFile(path);
+  const bool exists = FileExists(path);
+  if (exists) lines = ReadDrawFile(path);
   if (lines) draw_lines_ = std::move(*lines);
   line_model_->EndReset();
   date_model_->EndReset();
   if (!lines) {
-    platform_.ShowError(this, "Datei wurde nicht gefunden!", "Datei: " + file_name);
+    // The tools' message for the same fault: a file that is there but cannot be read.
+    platform_.ShowError(
+        this, exists ? "Die Datei konnte nicht gelesen werden!" : "Datei wurde nicht gefunden!",
+        "Datei: " + file_name);
     platform_.EndProgram();
     return false;
   }

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QLabel>
@@ -346,6 +348,21 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
              std::vector<RecordingPlatform::Event>{
                  {Kind::kError, QString::fromUtf8(kTooManyTipsMessage), "Datei: riesig.txt"}}));
     QCOMPARE(platform_->wait_cursor_depth, 0);
+  }
+
+  void pickerListsOnlyWhatResolvesToAnOrdinaryFile() {
+    const auto text = folder_->Path() / "Text";
+    folder_->Write("Text/b.txt", "");
+    folder_->Write("Text/A.TXT", "");
+    folder_->Write("Text/.versteckt.txt", "");
+    folder_->Write("Text/notiz.doc", "");
+    QCOMPARE(::mkfifo((text / "fifo.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink(text / "fifo.txt", text / "zur-fifo.txt");
+    std::filesystem::create_symlink("/dev/zero", text / "null.txt");
+    std::filesystem::create_symlink(text / "b.txt", text / "c-verweis.txt");
+    std::filesystem::create_directory(text / "ordner.txt");
+    QCOMPARE(TipListNames(QString::fromStdString(text.string())),
+             QStringList({"A.TXT", "b.txt", "c-verweis.txt"}));
   }
 
   void pickerListsTheTextFilesWithTheFirstSelected() {

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/TextFile.h"
 #include "common/TipListFile.h"
+#include "common/Tools.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
 #include "common/widgets/WindowKit.h"
@@ -36,10 +38,7 @@ frmDatei::frmDatei(Platform& platform, QWidget* owner)
   margin->setContentsMargins(8, 8, 8, 8);
   margin->addWidget(fraDatei);
 
-  // The file list of the desktop: ordinary files only, the pattern without regard to case, by name.
-  const QStringList names =
-      QDir(folder_).entryList({"*.txt"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-  filDatei->addItems(names);
+  filDatei->addItems(TipListNames(folder_));
   if (filDatei->count() > 0) filDatei->setCurrentRow(0);
 
   connect(cmdOeffnen, &QPushButton::clicked, this, &frmDatei::Choose);
@@ -52,6 +51,22 @@ void frmDatei::Choose() {
   if (item == nullptr || !item->isSelected()) return;
   result_ = QDir::toNativeSeparators(folder_ + '/' + item->text());
   accept();
+}
+
+QStringList TipListNames(const QString& folder) {
+  // What resolves to an ordinary file, links followed: a FIFO or a device would freeze or end the
+  // tool that opens it. Hidden files stay hidden, as in the desktop's list.
+  QStringList names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(ToFilePath(folder), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with('.') || !MatchesWildcard("*.txt", name) || !IsReadableFile(it->path()))
+      continue;
+    names << FromFilePath(it->path().filename());
+  }
+  names.sort(Qt::CaseInsensitive);
+  return names;
 }
 
 QString PickTipListFile(Platform& platform, QWidget* owner) {

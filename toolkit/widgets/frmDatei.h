@@ -45,6 +45,10 @@ QString PickTipListFile(Platform& platform, QWidget* owner);
 // The picker as a window calls it; tests put a stand-in in its place.
 using FilePicker = std::function<QString(QWidget* owner)>;
 
+// The names the picker lists: "*.txt" (letters without regard to case) that resolve to an
+// ordinary file, by name without regard to case.
+QStringList TipListNames(const QString& folder);
+
 // The tips of the chosen file (ReadTipListFile). A file that cannot be read gives an error box over
 // `owner` and nothing, so the caller keeps the tips it shows.
 std::optional<std::vector<std::string>> ReadPickedTipList(Platform& platform, QWidget* owner,

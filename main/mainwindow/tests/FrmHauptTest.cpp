@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -112,6 +114,17 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     QVERIFY(!w.StartUp());
     const std::vector<RecordingPlatform::Event> expected = {
         {Kind::kError, "Datei wurde nicht gefunden!", "Datei: Samstag.txt"},
+        {Kind::kEndProgram, "", ""}};
+    QVERIFY(platform_->events == expected);
+  }
+
+  void anUnreadableDrawFileIsNamedSoAndEndsTheProgram() {
+    if (::geteuid() == 0) QSKIP("root reads a file without read permission");
+    std::filesystem::permissions(folder_->Path() / "Samstag.txt", std::filesystem::perms::none);
+    frmHaupt& w = Start();
+    QVERIFY(!w.StartUp());
+    const std::vector<RecordingPlatform::Event> expected = {
+        {Kind::kError, "Die Datei konnte nicht gelesen werden!", "Datei: Samstag.txt"},
         {Kind::kEndProgram, "", ""}};
     QVERIFY(platform_->events == expected);
   }
