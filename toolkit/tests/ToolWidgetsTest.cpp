@@ -343,7 +343,7 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     const auto file = folder_->Path() / "Text" / "riesig.txt";
     std::filesystem::create_directories(file.parent_path());
     testing::WriteRepeated(file, "", "01 02 03 04 05 06\r\n", kMaxTipRows + 1, "");
-    QVERIFY(!ReadPickedTipList(*platform_, nullptr, QString::fromStdString(file.string())));
+    QVERIFY(!ReadPickedTipList(*platform_, nullptr, file));
     QVERIFY((platform_->events ==
              std::vector<RecordingPlatform::Event>{
                  {Kind::kError, QString::fromUtf8(kTooManyTipsMessage), "Datei: riesig.txt"}}));
@@ -361,8 +361,19 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     std::filesystem::create_symlink("/dev/zero", text / "null.txt");
     std::filesystem::create_symlink(text / "b.txt", text / "c-verweis.txt");
     std::filesystem::create_directory(text / "ordner.txt");
-    QCOMPARE(TipListNames(QString::fromStdString(text.string())),
-             QStringList({"A.TXT", "b.txt", "c-verweis.txt"}));
+    // A name that is no valid UTF-8 is listed as the system shows it, and opens.
+    const std::string odd = "liste-\xE4.txt";
+    folder_->Write("Text/" + odd, "01 02 03 04 05 06");
+    const std::vector<std::filesystem::path> names =
+        TipListNames(QString::fromStdString(text.string()));
+    QCOMPARE(names, (std::vector<std::filesystem::path>{"A.TXT", "b.txt", "c-verweis.txt", odd}));
+    QCOMPARE(ReadPickedTipList(*platform_, nullptr, text / names.back()),
+             (std::optional<std::vector<std::string>>{{"01 02 03 04 05 06"}}));
+    frmDatei picker(*platform_, nullptr);
+    QCOMPARE(picker.filDatei->item(3)->text(), QString("liste-\uFFFD.txt"));
+    picker.filDatei->setCurrentRow(3);
+    picker.cmdOeffnen->click();
+    QCOMPARE(picker.Result(), text / odd);
   }
 
   void pickerListsTheTextFilesWithTheFirstSelected() {
@@ -381,7 +392,7 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(picker.filDatei->currentRow(), 0);
 
     picker.cmdOeffnen->click();
-    QCOMPARE(picker.Result(), QDir::toNativeSeparators(platform_->app_folder + "/Text/A.TXT"));
+    QCOMPARE(picker.Result(), folder_->Path() / "Text" / "A.TXT");
     QCOMPARE(picker.result(), int(QDialog::Accepted));
   }
 
@@ -394,20 +405,20 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     const QRect cell = picker.filDatei->visualItemRect(second);
     QTest::mouseClick(picker.filDatei->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(picker.filDatei->viewport(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(picker.Result(), QDir::toNativeSeparators(platform_->app_folder + "/Text/b.txt"));
+    QCOMPARE(picker.Result(), folder_->Path() / "Text" / "b.txt");
   }
 
   void pickerWithoutFilesChoosesNothing() {
     frmDatei picker(*platform_, nullptr);
     QCOMPARE(picker.filDatei->count(), 0);
     picker.cmdOeffnen->click();
-    QVERIFY(picker.Result().isEmpty());
+    QVERIFY(picker.Result().empty());
     QCOMPARE(picker.result(), int(QDialog::Rejected));
 
     // Closed by its title bar, the modal picker hands back nothing.
     folder_->Write("Text/a.txt", "");
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-    QVERIFY(PickTipListFile(*platform_, nullptr).isEmpty());
+    QVERIFY(PickTipListFile(*platform_, nullptr).empty());
   }
 };
 

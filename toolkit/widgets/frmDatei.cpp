@@ -1,6 +1,9 @@
 #include "toolkit/widgets/frmDatei.h"
 
+#include <algorithm>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +20,19 @@
 #include "toolkit/widgets/ToolPaths.h"
 
 namespace zalvero {
+
+namespace {
+
+// A file name as the desktop shows it; bytes that are no UTF-8 become stand-in characters.
+QString DisplayName(const std::filesystem::path& name) {
+#ifdef _WIN32
+  return QString::fromStdWString(name.wstring());
+#else
+  return QFile::decodeName(QByteArray::fromStdString(name.string()));
+#endif
+}
+
+}  // namespace
 
 frmDatei::frmDatei(Platform& platform, QWidget* owner)
     : QDialog(owner), folder_(TextFolder(platform)) {
@@ -38,7 +54,9 @@ frmDatei::frmDatei(Platform& platform, QWidget* owner)
   margin->setContentsMargins(8, 8, 8, 8);
   margin->addWidget(fraDatei);
 
-  filDatei->addItems(TipListNames(folder_));
+  names_ = TipListNames(folder_);
+  // As the system shows them: a name that is no valid UTF-8 shows its stand-in characters.
+  for (const std::filesystem::path& name : names_) filDatei->addItem(DisplayName(name));
   if (filDatei->count() > 0) filDatei->setCurrentRow(0);
 
   connect(cmdOeffnen, &QPushButton::clicked, this, &frmDatei::Choose);
@@ -48,46 +66,50 @@ frmDatei::frmDatei(Platform& platform, QWidget* owner)
 
 void frmDatei::Choose() {
   const QListWidgetItem* item = filDatei->currentItem();
-  if (item == nullptr || !item->isSelected()) return;
-  result_ = QDir::toNativeSeparators(folder_ + '/' + item->text());
+  const int row = filDatei->currentRow();
+  if (item == nullptr || !item->isSelected() || row < 0 || row >= static_cast<int>(names_.size()))
+    return;
+  result_ = ToFilePath(folder_) / names_[static_cast<std::size_t>(row)];
   accept();
 }
 
-QStringList TipListNames(const QString& folder) {
+std::vector<std::filesystem::path> TipListNames(const QString& folder) {
   // What resolves to an ordinary file, links followed: a FIFO or a device would freeze or end the
   // tool that opens it. Hidden files stay hidden, as in the desktop's list.
-  QStringList names;
+  std::vector<std::filesystem::path> names;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(ToFilePath(folder), ec), end; !ec && it != end;
        it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.starts_with('.') || !MatchesWildcard("*.txt", name) || !IsReadableFile(it->path()))
       continue;
-    names << FromFilePath(it->path().filename());
+    names.push_back(it->path().filename());
   }
-  names.sort(Qt::CaseInsensitive);
+  std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
+    return DisplayName(a).compare(DisplayName(b), Qt::CaseInsensitive) < 0;
+  });
   return names;
 }
 
-QString PickTipListFile(Platform& platform, QWidget* owner) {
+std::filesystem::path PickTipListFile(Platform& platform, QWidget* owner) {
   frmDatei picker(platform, owner);
   picker.exec();
   return picker.Result();
 }
 
 std::optional<std::vector<std::string>> ReadPickedTipList(Platform& platform, QWidget* owner,
-                                                          const QString& path) {
+                                                          const std::filesystem::path& path) {
   bool too_many = false;
   std::optional<std::vector<std::string>> tips;
   {
     WaitCursor wait(platform);
-    tips = ReadTipListFile(ToFilePath(path), &too_many);
+    tips = ReadTipListFile(path, &too_many);
   }
   if (!tips)
     platform.ShowError(owner,
                        too_many ? QString::fromUtf8(kTooManyTipsMessage)
                                 : QStringLiteral("Die Datei konnte nicht gelesen werden!"),
-                       FileBoxTitle(QFileInfo(path).fileName()));
+                       FileBoxTitle(DisplayName(path.filename())));
   return tips;
 }
 

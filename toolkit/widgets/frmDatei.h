@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,8 +26,9 @@ class frmDatei : public QDialog {
  public:
   frmDatei(Platform& platform, QWidget* owner);
 
-  // The picker result: AppFolder\Text\ + the chosen name, empty while nothing is chosen.
-  const QString& Result() const { return result_; }
+  // The picker result: AppFolder\Text\ + the chosen name, empty while nothing is chosen. A path,
+  // not a text: a name that is no valid UTF-8 still opens.
+  const std::filesystem::path& Result() const { return result_; }
 
   QLabel* lblOrdner;
   QListWidget* filDatei;
@@ -35,23 +38,24 @@ class frmDatei : public QDialog {
   void Choose();
 
   QString folder_;
-  QString result_;
+  std::vector<std::filesystem::path> names_;  // as the folder holds them, in list order
+  std::filesystem::path result_;
 };
 
 // Shows the picker modally over `owner` and hands back its result: the full path of the chosen
 // file, or an empty text when the user closed it without choosing.
-QString PickTipListFile(Platform& platform, QWidget* owner);
+std::filesystem::path PickTipListFile(Platform& platform, QWidget* owner);
 
 // The picker as a window calls it; tests put a stand-in in its place.
-using FilePicker = std::function<QString(QWidget* owner)>;
+using FilePicker = std::function<std::filesystem::path(QWidget* owner)>;
 
 // The names the picker lists: "*.txt" (letters without regard to case) that resolve to an
 // ordinary file, by name without regard to case.
-QStringList TipListNames(const QString& folder);
+std::vector<std::filesystem::path> TipListNames(const QString& folder);
 
 // The tips of the chosen file (ReadTipListFile). A file that cannot be read gives an error box over
 // `owner` and nothing, so the caller keeps the tips it shows.
 std::optional<std::vector<std::string>> ReadPickedTipList(Platform& platform, QWidget* owner,
-                                                          const QString& path);
+                                                          const std::filesystem::path& path);
 
 }  // namespace zalvero

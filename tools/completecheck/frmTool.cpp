@@ -76,8 +76,8 @@ void frmTool::ShowAndOpen() {
 }
 
 void frmTool::OpenTipList() {
-  const QString path = picker_(this);
-  if (path.isEmpty()) return;
+  const std::filesystem::path path = picker_(this);
+  if (path.empty()) return;
   // The tips shown stay those of the last file that could be read.
   const std::optional<std::vector<std::string>> tips = ReadPickedTipList(platform_, this, path);
   if (!tips) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <functional>
 
 #include <QMainWindow>
@@ -19,7 +21,7 @@ class ToolDrawRange;
 class ToolTipAnalysis;
 
 // Shows the tip-list file picker over `owner` and gives back the chosen path, empty for none.
-using FilePicker = std::function<QString(QWidget* owner)>;
+using FilePicker = std::function<std::filesystem::path(QWidget* owner)>;
 
 // Wistrabel's window: the tips of a tip-list file checked against a range of draws.
 class frmTool : public QMainWindow {

@@ -199,8 +199,8 @@ void frmHaupt::ShowAndOpen() {
 }
 
 void frmHaupt::OpenTipList() {
-  const QString path = picker_(this);
-  if (path.isEmpty()) return;
+  const std::filesystem::path path = picker_(this);
+  if (path.empty()) return;
   std::optional<std::vector<std::string>> tips = ReadPickedTipList(platform_, this, path);
   if (!tips) return;
   tip_model_->BeginReset();

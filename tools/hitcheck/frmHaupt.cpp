@@ -167,8 +167,8 @@ int frmHaupt::DrawSuperzahl() const {
 }
 
 void frmHaupt::OpenTipList() {
-  const QString path = file_picker_(this);
-  if (path.isEmpty()) return;
+  const std::filesystem::path path = file_picker_(this);
+  if (path.empty()) return;
   std::optional<std::vector<std::string>> tips = ReadPickedTipList(platform_, this, path);
   if (!tips) return;
   tip_model_->BeginReset();

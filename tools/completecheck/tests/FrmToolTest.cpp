@@ -33,7 +33,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
 
  private:
   std::unique_ptr<frmTool> window_;
-  QString picked_;  // what the stand-in picker hands back
+  std::filesystem::path picked_;  // what the stand-in picker hands back
   int pickings_ = 0;
 
   frmTool& Start() {
@@ -45,12 +45,12 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     return *window_;
   }
 
-  QString Saved(const std::string& name) {
+  std::filesystem::path Saved(const std::string& name) {
     const auto path = folder_->Path() / "Text" / name;
     std::filesystem::create_directories(path.parent_path());
     // Written at an older price: the counter prices what it reads with today's stake.
     WriteTipList(path, kSaved, 75, ",");
-    return QString::fromStdString(path.string());
+    return path;
   }
 
  private slots:
@@ -114,9 +114,8 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     frmTool& w = Start();
     picked_ = Saved("liste.txt");
     w.cmdOeffnen->click();
-    picked_ = QString::fromStdString(
-        folder_->Write("Text/leer.txt", "Total-Check vom 01.07.2024\r\n01 02 03 04 05 06 07 08")
-            .string());
+    picked_ =
+        folder_->Write("Text/leer.txt", "Total-Check vom 01.07.2024\r\n01 02 03 04 05 06 07 08");
     w.cmdOeffnen->click();
     const std::vector<RecordingPlatform::Event> expected = {
         {Kind::kInformation, "Die Datei enthält keine prüfbaren Tippreihen!", "Information"}};

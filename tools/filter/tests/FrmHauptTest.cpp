@@ -44,7 +44,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
 
  private:
   std::unique_ptr<frmHaupt> window_;
-  QString picked_;
+  std::filesystem::path picked_;
 
   frmHaupt& Start() {
     window_ = std::make_unique<frmHaupt>(*platform_, [this](QWidget*) { return picked_; });
@@ -54,14 +54,12 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
 
   frmHaupt& StartWithTips() {
     frmHaupt& w = Start();
-    picked_ = QString::fromStdString((folder_->Path() / "Text" / "liste.txt").string());
+    picked_ = folder_->Path() / "Text" / "liste.txt";
     w.cmdOeffnen->click();
     return w;
   }
 
-  QString TextPath(const char* name) const {
-    return QString::fromStdString((folder_->Path() / "Text" / name).string());
-  }
+  std::filesystem::path TextPath(const char* name) const { return folder_->Path() / "Text" / name; }
 
  private slots:
 

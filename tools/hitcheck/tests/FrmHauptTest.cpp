@@ -56,7 +56,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
 
  private:
   std::unique_ptr<frmHaupt> window_;
-  QString picked_file_;
+  std::filesystem::path picked_file_;
   std::string picked_draw_;
 
   frmHaupt& Start() {
@@ -70,7 +70,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
 
   frmHaupt& StartWithTips() {
     frmHaupt& w = Start();
-    picked_file_ = QString::fromStdString((folder_->Path() / "Text" / "liste.txt").string());
+    picked_file_ = folder_->Path() / "Text" / "liste.txt";
     w.cmdOeffnen->click();
     return w;
   }
@@ -138,7 +138,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     QVERIFY(platform_->events.empty());
 
     folder_->Write("Text/leer.txt", "Total-Check vom 01.07.2024\r\n01 02 03 04 05 06 07 08");
-    picked_file_ = QString::fromStdString((folder_->Path() / "Text" / "leer.txt").string());
+    picked_file_ = folder_->Path() / "Text" / "leer.txt";
     w.cmdOeffnen->click();
     QVERIFY(Items(w.lstTippliste).isEmpty());
     QCOMPARE(w.lblZaehler->text(), QString("0 Tipps - 0,00 €"));
