@@ -31,13 +31,15 @@ NumberSet PrepareToolTip(std::string_view tip_line);
 // One entry of lstErgebnis, kept small because long analyses list tens of thousands; its text is
 // made only when the list shows it (HitEntryText).
 struct ToolHit {
-  std::int32_t draw = 0;        // index into the draw list
-  std::int32_t tip_number = 0;  // 1-based position in the sorted tip list
-  std::int8_t matches = 0;
-  bool bonus = false;  // as ToolClass gives it: never set for six matches
-  bool superzahl = false;
+  std::int32_t draw = 0;             // index into the draw list
+  std::int32_t tip_number : 24 = 0;  // 1-based position in the sorted tip list (up to kMaxTipRows)
+  std::int32_t matches : 6 = 0;
+  bool bonus : 1 = false;  // as ToolClass gives it: never set for six matches
+  bool superzahl : 1 = false;
   friend bool operator==(const ToolHit&, const ToolHit&) = default;
 };
+// A long list against the whole history holds tens of millions of hits.
+static_assert(sizeof(ToolHit) == 8);
 
 struct ToolAnalysisResult {
   std::vector<ToolHit> hits;  // grouped by draw in range order, by tip number within a draw
