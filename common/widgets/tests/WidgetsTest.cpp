@@ -19,6 +19,7 @@
 #include "common/widgets/QtPlatform.h"
 #include "common/widgets/SaveFile.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "common/widgets/testing/WindowTest.h"
 
 namespace zalvero {
 namespace {
@@ -119,17 +120,9 @@ class WidgetsTest : public QObject {
     QtPlatform platform;
     platform.SetWaitCursor(true);
     Qt::CursorShape during = Qt::WaitCursor;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      poll.stop();
-      during = QApplication::overrideCursor()->shape();
-      box->accept();
-    });
-    poll.start();
-    platform.ShowError(nullptr, "Datei wurde nicht gefunden!", "Datei: Samstag.txt");
+    testing::WhileModal(
+        [&] { platform.ShowError(nullptr, "Datei wurde nicht gefunden!", "Datei: Samstag.txt"); },
+        [&](QWidget*) { during = QApplication::overrideCursor()->shape(); });
     QCOMPARE(during, Qt::ArrowCursor);
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     platform.SetWaitCursor(false);
