@@ -50,6 +50,7 @@ class frmTool : public QMainWindow {
   QComboBox* cboDatum2;
   QListView* lstErgebnis;
   QListView* lstGesamt;
+  QListView* lstErwartet;
 
  private:
   Platform& platform_;
