@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (int k = 0; k < kStatisticCount; ++k) {
     const auto statistic = static_cast<Statistic>(k);
-    FUZZ_CHECK(Frames(StatisticPage(tables, statistic, "Samstag", range, frame), frame));
+    FUZZ_CHECK(Frames(StatisticPage(tables, statistic, "Samstag", range, frame, ","), frame));
     const auto csv = StatisticCsv(tables, statistic);
     FUZZ_CHECK(csv.size() == static_cast<std::size_t>(BarCount(statistic)) + 1);
   }

@@ -13,8 +13,13 @@ ToolAnalysisResult AnalyseTips(std::span<const PreparedDraw> draws, int first, i
                                std::span<const NumberSet> tips, int player_superzahl,
                                const std::function<void(int)>& after_draw) {
   ToolAnalysisResult result;
+  // Chance depends only on how many numbers a tip holds and on the rule of each draw.
+  std::array<std::uint64_t, 50> tips_of_size{};
+  for (const NumberSet& tip : tips) ++tips_of_size[static_cast<std::size_t>(tip.Count())];
+  std::array<std::uint64_t, 3> draws_by_rule{};
   for (int i = first; i <= last; ++i) {
     const PreparedDraw& draw = draws[static_cast<std::size_t>(i)];
+    ++draws_by_rule[static_cast<std::size_t>(BonusRuleOf(draw, player_superzahl))];
     static_assert(kToolLowestMatches == 3);
     // A draw with the player's Superzahl lists 2er + SZ too.
     const bool superzahl = player_superzahl != kNoSuperzahl && player_superzahl == draw.superzahl;
@@ -33,6 +38,13 @@ ToolAnalysisResult AnalyseTips(std::span<const PreparedDraw> draws, int first, i
     }
     if (after_draw) after_draw(i - first);
   }
+  ChanceTally chance;
+  for (int size = 0; size < 50; ++size)
+    for (int rule = 0; rule < 3; ++rule)
+      chance.Add(size, static_cast<BonusRule>(rule),
+                 tips_of_size[static_cast<std::size_t>(size)] *
+                     draws_by_rule[static_cast<std::size_t>(rule)]);
+  result.expected = chance.Expected();
   return result;
 }
 

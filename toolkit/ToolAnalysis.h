@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Chance.h"
 #include "common/HitRules.h"
 #include "common/NumberSet.h"
 
@@ -44,6 +45,7 @@ static_assert(sizeof(ToolHit) == 8);
 struct ToolAnalysisResult {
   std::vector<ToolHit> hits;  // grouped by draw in range order, by tip number within a draw
   ClassCounters counters{};   // of the ToolClass of every hit
+  ExpectedCounts expected{};  // what chance expects of the same tips and draws
 };
 
 // AnalyseTipList without its window: every draw from `first` to `last` (indexes into `draws`, in

@@ -12,13 +12,16 @@ CheckRun RunCheck(const std::vector<std::string>& draw_lines, int first, int las
   const int size = static_cast<int>(draw_lines.size());
   first = std::max(first, 0);
   last = std::min(last, size - 1);
+  ChanceTally chance;
   for (int i = first; i <= last; ++i) {
-    const HitClass hit =
-        EvaluateHit(played, PrepareDraw(draw_lines[static_cast<std::size_t>(i)]), player_superzahl);
+    const PreparedDraw draw = PrepareDraw(draw_lines[static_cast<std::size_t>(i)]);
+    chance.Add(played.Count(), BonusRuleOf(draw, player_superzahl));
+    const HitClass hit = EvaluateHit(played, draw, player_superzahl);
     if (!IsListed(hit, lowest_matches)) continue;
     run.hits.push_back(CheckHit{i, hit});
     CountHit(run.counters, hit);
   }
+  run.expected = chance.Expected();
   return run;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Chance.h"
 #include "common/HitRules.h"
 #include "common/NumberSet.h"
 
@@ -26,6 +27,8 @@ struct CheckHit {
 struct CheckRun {
   std::vector<CheckHit> hits;
   ClassCounters counters{};
+  // What chance expects of the same comparisons, in every class.
+  ExpectedCounts expected{};
 
   bool Empty() const { return hits.empty(); }
 };
@@ -33,7 +36,8 @@ struct CheckRun {
 // Compares the played numbers with the draws `first` to `last` (indexes into `draw_lines`, both
 // included; none when `first` is greater) and lists every draw with at least `lowest_matches`
 // matches (IsListed: from the 3er on, 2er + SZ too). `player_superzahl` is the player's Superzahl
-// or kNoSuperzahl. Indexes outside the list are left out, so an empty draw list gives an empty run.
+// or kNoSuperzahl. Indexes outside the list are left out, so an empty draw list gives an empty run
+// and expects nothing.
 CheckRun RunCheck(const std::vector<std::string>& draw_lines, int first, int last, NumberSet played,
                   int lowest_matches, int player_superzahl = kNoSuperzahl);
 

@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "common/Chance.h"
 #include "common/GameSettings.h"
 #include "common/HitRules.h"
 #include "common/SettingsFile.h"
@@ -27,6 +28,8 @@ constexpr const char* kWidestHit = "00.00.0000  00 00 00 00 00 00 / 00  6er + Zz
 constexpr const char* kBeforeNumbers = "00.00.0000  ";
 constexpr const char* kBeforeClass = "00.00.0000  00 00 00 00 00 00 / 00  ";
 constexpr const char* kWidestTotal = "0000 mal 6er + Zz";
+// Chance over a single draw reaches far behind the decimal separator.
+constexpr const char* kWidestExpected = "0,000000072 mal 6er + Zz";
 constexpr int kListRows = 16;
 constexpr int kTotalRows = 5;
 // A date, "05.01.2002", and room to spare.
@@ -142,6 +145,10 @@ void CheckWindow::Analyse() {
   for (const std::string& line : TotalLines(run.counters, options_.totals_pattern, LowestMatches()))
     lstGesamt->addItem(QString::fromStdString(line));
   lstGesamt->setCurrentRow(lstGesamt->count() - 1);
+  lstErwartet->clear();
+  for (const std::string& line : ExpectedLines(
+           run.expected, LowestMatches(), main_.GetPlatform().DecimalSeparator().toStdString()))
+    lstErwartet->addItem(QString::fromStdString(line));
   hits_->Show(std::move(run));
   lstErgebnis->setCurrentIndex(hits_->index(hits_->rowCount() - 1));
 
@@ -184,6 +191,7 @@ void CheckWindow::ResetCheck(NumberSet marks) {
 void CheckWindow::ClearResults() {
   hits_->Clear();
   lstGesamt->clear();
+  lstErwartet->clear();
   cmdSpeichern->setEnabled(false);
   if (shown_) shown_->Forget();
   // The total check proposes its name once, at opening; the single check names the analysed tip.
@@ -270,6 +278,16 @@ QLayout* CheckWindow::BuildControls() {
                               style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                               2 * lstGesamt->frameWidth() + 16,
                           ListHeight(lstGesamt, kTotalRows));
+  lblErwartet =
+      MakeLabel(fraErgebnis, QStringLiteral("lblErwartet"), QString::fromUtf8(kExpectedCaption));
+  lblErwartet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lstErwartet = new QListWidget(fraErgebnis);
+  lstErwartet->setObjectName(QStringLiteral("lstErwartet"));
+  lstErwartet->setAccessibleName(QStringLiteral("Zufall erwartet"));
+  lstErwartet->setFixedSize(
+      lstErwartet->fontMetrics().horizontalAdvance(QLatin1String(kWidestExpected)) +
+          style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * lstErwartet->frameWidth() + 16,
+      ListHeight(lstErwartet, kTotalRows));
 
   auto* range_model = new LinesModel(main_.DrawLines(), LinesModel::kDate, this);
   auto* range = new QGridLayout;
@@ -309,9 +327,13 @@ QLayout* CheckWindow::BuildControls() {
       MakeButton(fraErgebnis, QStringLiteral("cmdSpeichern"), QStringLiteral("Speichern"));
   cmdAnzeigen = MakeButton(fraErgebnis, QStringLiteral("cmdAnzeigen"), QStringLiteral("Anzeigen"));
 
+  auto* totals = new QGridLayout;
+  totals->addWidget(lblGesamt, 0, 0, Qt::AlignTop);
+  totals->addWidget(lstGesamt, 0, 1, Qt::AlignLeft);
+  totals->addWidget(lblErwartet, 1, 0, Qt::AlignTop);
+  totals->addWidget(lstErwartet, 1, 1, Qt::AlignLeft);
   auto* top = new QHBoxLayout;
-  top->addWidget(lblGesamt, 0, Qt::AlignTop);
-  top->addWidget(lstGesamt);
+  top->addLayout(totals);
   top->addSpacing(12);
   top->addLayout(range);
   top->addStretch(1);

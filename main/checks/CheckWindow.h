@@ -80,6 +80,9 @@ class CheckWindow : public QDialog {
   QGroupBox* fraErgebnis;
   QLabel* lblGesamt;
   QListWidget* lstGesamt;
+  // What chance expects of the same draws, class by class beside the totals.
+  QLabel* lblErwartet;
+  QListWidget* lstErwartet;
   QLabel* lblTreffer = nullptr;
   QComboBox* cboTreffer = nullptr;  // only in the total check
   QLabel* lblVon;

@@ -7,6 +7,7 @@
 #include "common/Fields.h"
 #include "common/TextFile.h"
 #include "common/Tools.h"
+#include "main/data/EqualChance.h"
 #include "main/export/ExportCommon.h"
 
 namespace zalvero {
@@ -93,6 +94,21 @@ std::string RowLabel(Statistic statistic, int row) {
   return label;
 }
 
+// The umlauts of the suite's German texts as the pages write them.
+std::string HtmlText(std::string_view utf8) {
+  static constexpr struct {
+    std::string_view letter;
+    std::string_view entity;
+  } kEntities[] = {{"ä", "&auml;"}, {"ö", "&ouml;"}, {"ü", "&uuml;"}, {"Ä", "&Auml;"},
+                   {"Ö", "&Ouml;"}, {"Ü", "&Uuml;"}, {"ß", "&szlig;"}};
+  std::string text(utf8);
+  for (const auto& [letter, entity] : kEntities)
+    for (std::size_t at = text.find(letter); at != std::string::npos;
+         at = text.find(letter, at + entity.size()))
+      text.replace(at, letter.size(), entity);
+  return text;
+}
+
 std::string Ratio(int count) { return std::to_string(count) + ":" + std::to_string(6 - count); }
 
 void Append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
@@ -116,7 +132,7 @@ int BarLength(std::int32_t value, std::int32_t min, std::int32_t max, int numera
 
 std::vector<std::string> StatisticPage(const StatisticsTables& tables, Statistic statistic,
                                        std::string_view draw_file, const PageRange& range,
-                                       const PageFrame& frame) {
+                                       const PageFrame& frame, std::string_view decimal_separator) {
   const StatisticText& text = kTexts[static_cast<int>(statistic)];
   const std::vector<std::int32_t> values = StatisticValues(tables, statistic);
   const std::int32_t average = StatisticAverage(tables, statistic);
@@ -154,6 +170,9 @@ std::vector<std::string> StatisticPage(const StatisticsTables& tables, Statistic
   lines.emplace_back("</div>");
   lines.emplace_back();
   if (text.cut) lines.emplace_back(kNote);
+  if (const std::optional<ChiSquaredTest> test = StatisticTest(tables, statistic))
+    lines.push_back("<p><b>Chi-Quadrat-Test gegen gleiche Chancen:</b> " +
+                    HtmlText(TestText(*test, decimal_separator)) + "</p>");
   Append(lines, frame.footer);
   return lines;
 }

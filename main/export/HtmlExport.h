@@ -33,10 +33,12 @@ struct PageRange {
 };
 
 // A statistics page: the template lines around the heading, the explanation, the table of bars
-// and, for "Häufigkeit" and "Zusatzzahl", the note on the cut bars.
+// and, for "Häufigkeit" and "Zusatzzahl", the note on the cut bars; last, for "Häufigkeit" and
+// "Superzahl" over a range with counts, the test against equal chances, its decimals with the
+// user's separator.
 std::vector<std::string> StatisticPage(const StatisticsTables& tables, Statistic statistic,
                                        std::string_view draw_file, const PageRange& range,
-                                       const PageFrame& frame);
+                                       const PageFrame& frame, std::string_view decimal_separator);
 
 // A draws page: one row per draw line of the range, oldest first.
 std::vector<std::string> DrawsPage(std::span<const std::string> range_lines,

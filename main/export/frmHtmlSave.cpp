@@ -150,9 +150,10 @@ void frmHtmlSave::SaveStatistic() {
                         ReadTemplate(main_.AppFolderFile(QStringLiteral("Html_Footer1.txt")))};
   const std::string start = DateAt(main_, main_.RangeStart());
   const std::string end = DateAt(main_, main_.RangeEnd());
-  const std::string bytes = ExportBytes(StatisticPage(
-      main_.Tables().statistics, static_cast<Statistic>(statistic),
-      main_.DrawFileName().toStdString(), PageRange{main_.RangeSize(), start, end}, frame));
+  const std::string bytes = ExportBytes(
+      StatisticPage(main_.Tables().statistics, static_cast<Statistic>(statistic),
+                    main_.DrawFileName().toStdString(), PageRange{main_.RangeSize(), start, end},
+                    frame, platform_.DecimalSeparator().toStdString()));
   const QString name = txtDateiStat->text();
   shown_statistic_->Saved(SaveTypedFile(platform_, this, main_.AppFolderPath(kFolder), name,
                                         [&bytes](const std::filesystem::path& file) {

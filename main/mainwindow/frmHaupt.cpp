@@ -14,6 +14,7 @@
 #include "common/widgets/WindowKit.h"
 #include "main/data/Chart.h"
 #include "main/data/DrawList.h"
+#include "main/data/EqualChance.h"
 #include "main/data/Favourites.h"
 #include "main/mainwindow/frmEinstell.h"
 #include "main/mainwindow/frmInfo.h"
@@ -111,6 +112,10 @@ void frmHaupt::BuildControls() {
   lblTief = MakeLabel(picZiehungsdaten, "lblTief", "Tief", Qt::AlignLeft);
   lblZahl = MakeLabel(picZiehungsdaten, "lblZahl", "Zahl", Qt::AlignHCenter);
   lblZiehungen = MakeLabel(picZiehungsdaten, "lblZiehungen", "Ziehungen", Qt::AlignRight);
+  lblChiQuadrat = MakeLabel(picZiehungsdaten, "lblChiQuadrat", QString(), Qt::AlignHCenter);
+  lblChiQuadrat->setAccessibleName("Chi-Quadrat-Test");
+  // Empty under the other charts, and still as high: the window keeps one size.
+  lblChiQuadrat->setMinimumHeight(lblChiQuadrat->fontMetrics().height());
   panel->addWidget(lblHoch, 0, 0);
   panel->addWidget(lblDurchschnitt, 0, 2);
   panel->addWidget(linRule_1, 1, 0, 1, 3);
@@ -119,6 +124,7 @@ void frmHaupt::BuildControls() {
   panel->addWidget(lblTief, 4, 0);
   panel->addWidget(lblZahl, 4, 1);
   panel->addWidget(lblZiehungen, 4, 2);
+  panel->addWidget(lblChiQuadrat, 5, 0, 1, 3);
   for (int c = 0; c < 3; ++c) panel->setColumnStretch(c, 1);
   column->addWidget(picZiehungsdaten);
 
@@ -372,6 +378,11 @@ void frmHaupt::DrawChart() {
     lblDurchschnitt->setText(QString::fromStdString(picture.average));
     lblZiehungen->setText(QString::fromStdString(picture.draws));
     lblZahl->clear();
+    const std::optional<ChiSquaredTest> test =
+        StatisticTest(tables_.statistics, static_cast<Statistic>(statistic));
+    lblChiQuadrat->setText(
+        test ? QString::fromStdString(TestText(*test, platform_.DecimalSeparator().toStdString()))
+             : QString());
   }
   UpdateStatisticMarks();
 }

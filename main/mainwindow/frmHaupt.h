@@ -87,6 +87,8 @@ class frmHaupt : public QMainWindow, public MainContext {
   QLabel* lblTief;
   QLabel* lblZahl;
   QLabel* lblZiehungen;
+  // Under the chart of "Häufigkeit" and "Superzahl": whether the bars show more than chance.
+  QLabel* lblChiQuadrat;
   QFrame* linRule_1;
   QFrame* linRule_2;
   QComboBox* cboZiehungen;

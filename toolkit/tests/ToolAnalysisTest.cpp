@@ -134,6 +134,35 @@ TEST(ToolAnalysisTest, ListsAndCountsTheHitsOfEveryTipInEveryDraw) {
   }
 }
 
+TEST(ToolAnalysisTest, ChanceIsExpectedOfEveryTipAgainstEveryDrawOfTheRange) {
+  const std::vector<std::string> draw_lines = {kEarlyDraw, "17.06.1956  05 19 25 38 41 46 / 24",
+                                               "18.07.2026  05 17 33 35 39 47 / S6",
+                                               "25.07.2026  05 17 33 35 39 47 / 00", kDrawA};
+  std::vector<PreparedDraw> draws;
+  for (const auto& line : draw_lines) draws.push_back(PrepareDraw(line));
+  // A number written twice is played once: the second tip holds five numbers.
+  std::vector<NumberSet> tips;
+  for (const char* line : {"01 02 03 04 05 06", "01 01 02 03 04 05", "07 08 09 10 11 12"})
+    tips.push_back(PrepareToolTip(line));
+
+  for (int player : {6, kNoSuperzahl}) {
+    const ExpectedCounts expected = AnalyseTips(draws, 1, 3, tips, player).expected;
+    // The plain sum over every comparison the analysis makes.
+    ChanceTally each;
+    for (int d = 1; d <= 3; ++d)
+      for (const NumberSet& tip : tips) each.Add(tip.Count(), BonusRuleOf(draws[d], player));
+    const ExpectedCounts wanted = each.Expected();
+    for (std::size_t k = 0; k < expected.size(); ++k)
+      EXPECT_NEAR(static_cast<double>(expected[k]), static_cast<double>(wanted[k]), 1e-15)
+          << HitText(ClassAt(static_cast<int>(k) + 1)) << ", Superzahl " << player;
+  }
+  // Two tips of six with a tenth of 246 820 ways, the tip of five with a tenth of C(5,3)·C(44,3).
+  EXPECT_NEAR(static_cast<double>(
+                  AnalyseTips(draws, 1, 3, tips, 6).expected[ClassIndex({3, false, true}) - 1]),
+              (2 * 24682 + 13244) / 13983816.0, 1e-15);
+  EXPECT_EQ(AnalyseTips(draws, 1, 3, {}, 6).expected, ExpectedCounts{}) << "no tips";
+}
+
 TEST(ToolAnalysisTest, ReportsEachFinishedDrawOfTheRange) {
   const std::vector<PreparedDraw> draws(5, PrepareDraw(kDrawA));
   std::vector<int> offsets;

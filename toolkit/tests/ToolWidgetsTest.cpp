@@ -63,9 +63,10 @@ class HostWindow : public QMainWindow {
     row->addWidget(tips);
     row->addWidget(panel);
     range = new ToolDrawRange(platform, this, panel->RangeControls());
-    analysis = new ToolTipAnalysis(
-        platform, this, *range,
-        {lstTippliste, lblZaehler, cmdAnalyse, panel->lstErgebnis, panel->lstGesamt}, kTitle);
+    analysis = new ToolTipAnalysis(platform, this, *range,
+                                   {lstTippliste, lblZaehler, cmdAnalyse, panel->lstErgebnis,
+                                    panel->lstGesamt, panel->lstErwartet},
+                                   kTitle);
     saving = new ToolTipListSaving(platform, this, *range, *analysis,
                                    {txtDatei, cmdSpeichern, cmdAnzeigen}, kTitle);
     FinishToolWindow(this, kTitle);
@@ -221,6 +222,11 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
                           "19.01.2002  01 11 21 31 41 49 / 02  3er + Zz (2)"}));
     QCOMPARE(Items(w.panel->lstGesamt),
              QStringList({"00001 mal 3er", "00002 mal 3er + Zz", "00001 mal 5er + Zz"}));
+    // Two tips against three draws with a Zusatzzahl.
+    QCOMPARE(Items(w.panel->lstErwartet),
+             QStringList({"0,10 mal 3er", "0,0074 mal 3er + Zz", "0,0055 mal 4er",
+                          "0,00027 mal 4er + Zz", "0,00011 mal 5er", "0,0000026 mal 5er + Zz",
+                          "0,00000043 mal 6er"}));
     QCOMPARE(SelectedRow(w.panel->lstErgebnis), 3);
     QCOMPARE(SelectedRow(w.panel->lstGesamt), 2);
     QVERIFY(!w.cmdAnalyse->isEnabled());
@@ -242,6 +248,13 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
                           "18.05.2013  01 02 03 14 15 16 / S5  3er (1)"}));
     QCOMPARE(Items(w.panel->lstGesamt),
              QStringList({"00001 mal 2er + SZ", "00001 mal 3er", "00001 mal 6er + SZ"}));
+    // One draw with a Zusatzzahl, three with a Superzahl.
+    QCOMPARE(
+        Items(w.panel->lstErwartet),
+        QStringList({"0,040 mal 2er + SZ", "0,064 mal 3er", "0,0012 mal 3er + Zz",
+                     "0,0053 mal 3er + SZ", "0,0035 mal 4er", "0,000045 mal 4er + Zz",
+                     "0,00029 mal 4er + SZ", "0,000068 mal 5er", "0,00000043 mal 5er + Zz",
+                     "0,0000055 mal 5er + SZ", "0,00000026 mal 6er", "0,000000021 mal 6er + SZ"}));
   }
 
   void aRangeOfOneDrawShowsZeroPercentThenTheTitle() {
@@ -260,9 +273,11 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     HostWindow& w = StartWithTips({"01 02 03 10 11 12"});
     w.cmdAnalyse->click();
     QCOMPARE(Items(w.panel->lstGesamt), QStringList({"00001 mal 3er"}));
+    QCOMPARE(Items(w.panel->lstErwartet).size(), 7);
     w.panel->cboDatum1->setCurrentIndex(1);
     QVERIFY(Items(w.panel->lstErgebnis).isEmpty());
     QVERIFY(Items(w.panel->lstGesamt).isEmpty());
+    QVERIFY(Items(w.panel->lstErwartet).isEmpty());
     QVERIFY(w.cmdAnalyse->isEnabled());
 
     w.cmdAnalyse->click();

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "common/Chance.h"
 #include "common/GameSettings.h"
 #include "common/Money.h"
 #include "common/widgets/Platform.h"
@@ -26,6 +27,8 @@ constexpr const char* kWidestHit = "00.00.0000  00 00 00 00 00 00 / 00  5er + Zz
 constexpr const char* kHitNumbersStart = "00.00.0000  ";
 constexpr const char* kHitResultStart = "00.00.0000  00 00 00 00 00 00 / 00  ";
 constexpr int kTotalsRows = 7;
+// The totals and what chance expects share the width of the hits list; a rarer class scrolls.
+constexpr const char* kWideExpected = "0,0000013 mal 5er + Zz";
 
 int RowHeight(const QWidget* list) { return QFontMetrics(list->font()).height() + 2; }
 
@@ -50,6 +53,8 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QGroupBox("Tippanalyse", parent)
   cboDatum2 = range.cboDatum2;
   lstErgebnis = MakeLongListView(this, "lstErgebnis");
   lstGesamt = MakeLongListView(this, "lstGesamt");
+  lstErwartet = MakeLongListView(this, "lstErwartet");
+  lstErwartet->setAccessibleName("Zufall erwartet");
 
   const QFontMetrics metrics(lstErgebnis->font());
   const int indent = TextIndent(lstErgebnis);
@@ -57,7 +62,12 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QGroupBox("Tippanalyse", parent)
                                lstErgebnis->verticalScrollBar()->sizeHint().width() +
                                lstErgebnis->frameWidth());
   lstErgebnis->setMinimumHeight(ListHeight(lstErgebnis, 12));
-  lstGesamt->setFixedHeight(ListHeight(lstGesamt, kTotalsRows));
+  for (QListView* totals : {lstGesamt, lstErwartet}) {
+    totals->setFixedHeight(ListHeight(totals, kTotalsRows));
+    totals->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    totals->setMinimumWidth(indent + metrics.horizontalAdvance(kWideExpected) + 8 +
+                            totals->verticalScrollBar()->sizeHint().width());
+  }
 
   // The headings stand over the parts of the entries they name.
   auto* headings = new QWidget(this);
@@ -96,8 +106,16 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QGroupBox("Tippanalyse", parent)
   grid->addWidget(cboDatum2, 1, 3, Qt::AlignLeft);
   grid->addWidget(headings, 2, 0, 1, 4);
   grid->addWidget(lstErgebnis, 3, 0, 1, 4);
-  grid->addWidget(MakeLabel(this, {}, "Gesamtergebnis:"), 4, 0, 1, 4);
-  grid->addWidget(lstGesamt, 5, 0, 1, 4);
+  auto* totals = new QGridLayout;
+  totals->setHorizontalSpacing(6);
+  totals->setVerticalSpacing(4);
+  totals->addWidget(MakeLabel(this, {}, "Gesamtergebnis:"), 0, 0);
+  totals->addWidget(lstGesamt, 1, 0);
+  totals->addWidget(MakeLabel(this, "lblErwartet", QString::fromUtf8(kExpectedCaption)), 0, 1);
+  totals->addWidget(lstErwartet, 1, 1);
+  totals->setColumnStretch(0, 1);
+  totals->setColumnStretch(1, 1);
+  grid->addLayout(totals, 4, 0, 1, 4);
   grid->setColumnStretch(3, 1);
   grid->setRowStretch(3, 1);
 }

@@ -15,8 +15,9 @@ class QVBoxLayout;
 namespace zalvero {
 
 // The frame "Tippanalyse" on the right of Sendravik, Wistrabel and Ferunda: draw file and range,
-// the hits under their column headings, the totals. The window keeps pointers to the controls under
-// their own names and binds them with RangeControls() and ToolDrawRange, and ToolTipAnalysis.
+// the hits under their column headings, the totals and beside them what chance expects. The window
+// keeps pointers to the controls under their own names and binds them with RangeControls() and
+// ToolDrawRange, and ToolTipAnalysis.
 class AnalysisPanel : public QGroupBox {
   Q_OBJECT
 
@@ -31,6 +32,7 @@ class AnalysisPanel : public QGroupBox {
   QComboBox* cboDatum2;
   QListView* lstErgebnis;
   QListView* lstGesamt;
+  QListView* lstErwartet;
 };
 
 // The pieces of a tool's frame "Tippliste", each with its name; the tool arranges them.

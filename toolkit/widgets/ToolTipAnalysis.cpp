@@ -53,9 +53,11 @@ ToolTipAnalysis::ToolTipAnalysis(Platform& platform, QWidget* window, ToolDrawRa
   tip_model_ = new LinesModel(tips_, LinesModel::kWhole, this);
   hits_model_ = new ToolHitsModel(range_.Lines(), this);
   totals_model_ = new QStringListModel(this);
+  expected_model_ = new QStringListModel(this);
   controls_.lstTippliste->setModel(tip_model_);
   controls_.lstErgebnis->setModel(hits_model_);
   controls_.lstGesamt->setModel(totals_model_);
+  controls_.lstErwartet->setModel(expected_model_);
   controls_.cmdAnalyse->setEnabled(false);
   connect(controls_.cmdAnalyse, &QPushButton::clicked, this, &ToolTipAnalysis::AnalyseTipList);
   // Every load reports its default range as a change, so this also covers the Click of cboDatei.
@@ -81,6 +83,7 @@ void ToolTipAnalysis::UpdateTipCounter(std::string_view pattern) {
 void ToolTipAnalysis::ResetAnalysis() {
   hits_model_->Clear();
   totals_model_->setStringList({});
+  expected_model_->setStringList({});
   // Without draws there is nothing to analyse.
   controls_.cmdAnalyse->setEnabled(!range_.IsEmpty());
 }
@@ -92,6 +95,7 @@ void ToolTipAnalysis::AnalyseTipList() {
   range_.PutRangeInOrder();
   hits_model_->Clear();
   totals_model_->setStringList({});
+  expected_model_->setStringList({});
 
   const int first = range_.First();
   const int count = range_.Last() - first + 1;
@@ -115,6 +119,11 @@ void ToolTipAnalysis::AnalyseTipList() {
   QStringList totals;
   for (const std::string& entry : TotalsEntries(counters_)) totals << QString::fromStdString(entry);
   totals_model_->setStringList(totals);
+  QStringList expected;
+  for (const std::string& entry : ExpectedLines(result.expected, kToolLowestMatches,
+                                                platform_.DecimalSeparator().toStdString()))
+    expected << QString::fromStdString(entry);
+  expected_model_->setStringList(expected);
   SelectLast(controls_.lstGesamt);
   SelectLast(controls_.lstErgebnis);
   controls_.cmdAnalyse->setEnabled(false);

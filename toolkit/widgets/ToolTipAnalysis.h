@@ -30,6 +30,7 @@ struct AnalysisControls {
   QPushButton* cmdAnalyse = nullptr;
   QListView* lstErgebnis = nullptr;
   QListView* lstGesamt = nullptr;
+  QListView* lstErwartet = nullptr;
 };
 
 // The tip list of a tool and its analysis over the draw range: ResetAnalysis, AnalyseTipList and
@@ -58,7 +59,7 @@ class ToolTipAnalysis : public QObject {
   void ResetAnalysis();
 
   // The Click of cmdAnalyse: every tip against every draw of the range, hits into lstErgebnis,
-  // totals into lstGesamt, progress in the caption.
+  // totals into lstGesamt, what chance expects into lstErwartet, progress in the caption.
   void AnalyseTipList();
 
   const ClassCounters& Counters() const { return counters_; }
@@ -77,6 +78,7 @@ class ToolTipAnalysis : public QObject {
   LinesModel* tip_model_;
   ToolHitsModel* hits_model_;
   QStringListModel* totals_model_;
+  QStringListModel* expected_model_;
 };
 
 // The counter text of every tool, also of those that keep their tip list themselves.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Chance.h"
 #include "common/HitRules.h"
 
 namespace zalvero {
@@ -53,6 +54,21 @@ void AppendNumber(std::string& out, int n) {
 }
 
 }  // namespace
+
+long double ExpectedPerCombination(CombinationKind kind, std::int64_t draws) {
+  const bool pairs = kind == CombinationKind::kPairs;
+  return static_cast<long double>(draws) * (pairs ? 15 : 20) / CombinationCount(kind);
+}
+
+std::string ExpectedCombinationsText(std::int64_t draws, std::string_view decimal_separator) {
+  return "Zufall erwartet in " + std::to_string(draws) + (draws == 1 ? " Ziehung" : " Ziehungen") +
+         ": jedes Paar " +
+         FormatExpected(ExpectedPerCombination(CombinationKind::kPairs, draws), decimal_separator) +
+         " mal, jeden Dreier " +
+         FormatExpected(ExpectedPerCombination(CombinationKind::kTriples, draws),
+                        decimal_separator) +
+         " mal";
+}
 
 int CombinationCount(CombinationKind kind) {
   return kind == CombinationKind::kPairs ? kPairCount : kTripleCount;

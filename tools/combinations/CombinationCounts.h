@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/HitRules.h"
@@ -51,6 +52,12 @@ std::vector<std::int32_t> SortedByCount(const CombinationCounts& counts,
 
 // "047 mal 03 / 18" and "04 mal 03 / 18 / 41": the count with three or two digits at least.
 std::string CombinationEntry(const CombinationCounts& counts, std::int32_t index);
+
+// How often chance expects one combination to be drawn in `draws` draws: six numbers make 15 of
+// the 1 176 pairs and 20 of the 18 424 triples.
+long double ExpectedPerCombination(CombinationKind kind, std::int64_t draws);
+// "Zufall erwartet in 52 Ziehungen: jedes Paar 0,66 mal, jeden Dreier 0,056 mal"
+std::string ExpectedCombinationsText(std::int64_t draws, std::string_view decimal_separator);
 
 // The caption's percentage once the combinations beginning with x are through: x × 2.05, rounded,
 // so that x = 49 shows 100 %.

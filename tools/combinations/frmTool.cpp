@@ -101,13 +101,18 @@ frmTool::frmTool(Platform& platform) : platform_(platform) {
   draws->setColumnStretch(4, 1);
 
   fraErgebnis = MakeFrame(area, "fraErgebnis", "Ergebnis");
+  lblErwartet = MakeLabel(fraErgebnis, "lblErwartet", QString());
+  lblErwartet->setAccessibleName("Zufall erwartet");
+  // Empty until a count, and still as high: the window keeps one size.
+  lblErwartet->setMinimumHeight(lblErwartet->fontMetrics().height());
   lstDreier = MakeResultList(fraErgebnis, "lstDreier");
   lstDreierSort = MakeResultList(fraErgebnis, "lstDreierSort");
   auto* results = new QGridLayout(fraErgebnis);
-  results->addWidget(MakeLabel(fraErgebnis, {}, "Sortiert nach Zahlen:"), 0, 0);
-  results->addWidget(lstDreier, 1, 0);
-  results->addWidget(MakeLabel(fraErgebnis, {}, "Sortiert nach Anzahl:"), 0, 1);
-  results->addWidget(lstDreierSort, 1, 1);
+  results->addWidget(lblErwartet, 0, 0, 1, 2);
+  results->addWidget(MakeLabel(fraErgebnis, {}, "Sortiert nach Zahlen:"), 1, 0);
+  results->addWidget(lstDreier, 2, 0);
+  results->addWidget(MakeLabel(fraErgebnis, {}, "Sortiert nach Anzahl:"), 1, 1);
+  results->addWidget(lstDreierSort, 2, 1);
 
   fraOptionen = MakeFrame(area, "fraOptionen", "Optionen");
   const char* kinds[] = {"2er Kombinationen", "3er Kombinationen"};
@@ -164,6 +169,7 @@ bool frmTool::StartUp() {
 void frmTool::SettingsChanged() {
   by_numbers_->Clear();
   by_count_->Clear();
+  lblErwartet->clear();
   // Without draws there is nothing to count.
   cmdBerechnen->setEnabled(!range_->IsEmpty());
 }
@@ -204,6 +210,8 @@ void frmTool::Calculate() {
   by_count_->Show(counts, std::move(sorted));
   SelectRow(lstDreier, 0);
   SelectRow(lstDreierSort, by_count_->rowCount() - 1);
+  lblErwartet->setText(QString::fromStdString(ExpectedCombinationsText(
+      range_->Last() - range_->First() + 1, platform_.DecimalSeparator().toStdString())));
 
   cmdBerechnen->setEnabled(false);
   setWindowTitle(Title());

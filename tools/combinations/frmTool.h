@@ -6,6 +6,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QListView;
 class QPushButton;
 class QRadioButton;
@@ -38,6 +39,8 @@ class frmTool : public QMainWindow {
   QComboBox* cboDatum2;
   QPushButton* cmdBerechnen;
   QGroupBox* fraErgebnis;
+  // How often chance expects each pair and each triple over the range counted.
+  QLabel* lblErwartet;
   QListView* lstDreier;
   QListView* lstDreierSort;
   QGroupBox* fraOptionen;

@@ -51,15 +51,16 @@ frmTool::frmTool(Platform& platform, FilePicker picker)
   cboDatum2 = fraTippanalyse->cboDatum2;
   lstErgebnis = fraTippanalyse->lstErgebnis;
   lstGesamt = fraTippanalyse->lstGesamt;
+  lstErwartet = fraTippanalyse->lstErwartet;
 
   layout->addWidget(fraTippliste, 0, 0);
   layout->addWidget(fraTippanalyse, 0, 1);
   layout->setColumnStretch(1, 1);
 
   range_ = new ToolDrawRange(platform_, this, fraTippanalyse->RangeControls());
-  analysis_ =
-      new ToolTipAnalysis(platform_, this, *range_,
-                          {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt}, Title());
+  analysis_ = new ToolTipAnalysis(
+      platform_, this, *range_,
+      {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt, lstErwartet}, Title());
   connect(cmdOeffnen, &QPushButton::clicked, this, &frmTool::OpenTipList);
 }
 

@@ -52,6 +52,7 @@ class frmTool : public QMainWindow {
   QComboBox* cboDatum2;
   QListView* lstErgebnis;
   QListView* lstGesamt;
+  QListView* lstErwartet;
 
  private:
   Platform& platform_;

@@ -74,6 +74,7 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   cboDatum2 = fraTippanalyse->cboDatum2;
   lstErgebnis = fraTippanalyse->lstErgebnis;
   lstGesamt = fraTippanalyse->lstGesamt;
+  lstErwartet = fraTippanalyse->lstErwartet;
 
   layout->addWidget(fraTippsystem, 0, 0, 1, 2);
   layout->addWidget(fraTippliste, 1, 0);
@@ -81,9 +82,9 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   layout->setColumnStretch(1, 1);
 
   range_ = new ToolDrawRange(platform_, this, fraTippanalyse->RangeControls());
-  analysis_ =
-      new ToolTipAnalysis(platform_, this, *range_,
-                          {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt}, Title());
+  analysis_ = new ToolTipAnalysis(
+      platform_, this, *range_,
+      {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt, lstErwartet}, Title());
   saving_ = new ToolTipListSaving(platform_, this, *range_, *analysis_,
                                   {txtDatei, cmdSpeichern, cmdAnzeigen}, Title());
 

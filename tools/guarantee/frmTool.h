@@ -59,6 +59,7 @@ class frmTool : public QMainWindow {
   QComboBox* cboDatum2;
   QListView* lstErgebnis;
   QListView* lstGesamt;
+  QListView* lstErwartet;
 
  private:
   const GuaranteeSystem& ChosenSystem() const;

@@ -8,9 +8,13 @@ namespace zalvero {
 HitCheckResult CheckTips(std::span<const std::string> tip_lines, const PreparedDraw& draw,
                          int minimum, int player_superzahl) {
   HitCheckResult result;
+  ChanceTally chance;
+  const BonusRule rule = BonusRuleOf(draw, player_superzahl);
   for (std::size_t p = 0; p < tip_lines.size(); ++p) {
     const std::string& line = tip_lines[p];
-    const HitClass hit = EvaluateHit(ReadTipLine(line).Numbers(), draw, player_superzahl);
+    const NumberSet tip = ReadTipLine(line).Numbers();
+    chance.Add(tip.Count(), rule);
+    const HitClass hit = EvaluateHit(tip, draw, player_superzahl);
     if (!IsListed(hit, minimum)) continue;
     std::string entry = line.substr(0, kTipLineLength);
     entry += "  ";
@@ -20,6 +24,7 @@ HitCheckResult CheckTips(std::span<const std::string> tip_lines, const PreparedD
     CountHit(result.counters, hit);
   }
   result.totals = TotalLines(result.counters, kHitCheckTotalsPattern, minimum);
+  result.expected = chance.Expected();
   if (result.hits.empty()) result.hits.emplace_back(kNoHits);
   return result;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Chance.h"
 #include "common/HitRules.h"
 #include "common/NumberSet.h"
 
@@ -19,6 +20,8 @@ struct HitCheckResult {
   // lstGesamt: "0003 mal 3er + Zz" for every class that occurred.
   std::vector<std::string> totals;
   ClassCounters counters{};
+  // What chance expects of the same tips against a draw under the same rule.
+  ExpectedCounts expected{};
 };
 
 // Every tip against one draw: the marked numbers with the chosen Zusatzzahl or Superzahl, and the

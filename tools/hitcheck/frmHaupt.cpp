@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/Chance.h"
 #include "common/widgets/LinesModel.h"
 #include "common/widgets/NumberGrid.h"
 #include "common/widgets/Platform.h"
@@ -33,6 +34,8 @@ constexpr int kDefaultMinimum = 3;
 // The widest usual entry of lstErgebnis, and where its result starts.
 constexpr const char* kWidestHit = "00 00 00 00 00 00  5er + Zz (12345)";
 constexpr const char* kHitResultStart = "00 00 00 00 00 00  ";
+// The totals and what chance expects share the width of the hits list; a rarer class scrolls.
+constexpr const char* kWideExpected = "0,0000013 mal 5er + Zz";
 
 QString Title() { return QString::fromStdString(ToolTitle(kToolName, kToolVersion)); }
 
@@ -92,7 +95,8 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
 
   fraTrefferliste = MakeFrame(area, "fraTrefferliste", "Trefferliste");
   lstGesamt = MakeLongListView(fraTrefferliste, "lstGesamt");
-  lstGesamt->setFixedHeight(ListHeight(lstGesamt, 6));
+  lstErwartet = MakeLongListView(fraTrefferliste, "lstErwartet");
+  lstErwartet->setAccessibleName("Zufall erwartet");
   cboTreffer = new QComboBox(fraTrefferliste);
   cboTreffer->setObjectName("cboTreffer");
   lstErgebnis = MakeLongListView(fraTrefferliste, "lstErgebnis");
@@ -100,6 +104,12 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
   const int indent = lstErgebnis->frameWidth() + 4;
   lstErgebnis->setMinimumWidth(indent + metrics.horizontalAdvance(kWidestHit) + 8 +
                                lstErgebnis->verticalScrollBar()->sizeHint().width());
+  for (QListView* totals : {lstGesamt, lstErwartet}) {
+    totals->setFixedHeight(ListHeight(totals, 6));
+    totals->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    totals->setMinimumWidth(indent + metrics.horizontalAdvance(kWideExpected) + 8 +
+                            totals->verticalScrollBar()->sizeHint().width());
+  }
   auto* headings = new QHBoxLayout;
   headings->setContentsMargins(indent, 0, 0, 0);
   headings->setSpacing(0);
@@ -107,9 +117,16 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
   numbers_heading->setFixedWidth(metrics.horizontalAdvance(kHitResultStart));
   headings->addWidget(numbers_heading);
   headings->addWidget(MakeLabel(fraTrefferliste, {}, "Ergebnis (Tipp)"), 1);
+  auto* totals = new QGridLayout;
+  totals->addWidget(MakeLabel(fraTrefferliste, {}, "Gesamt:"), 0, 0);
+  totals->addWidget(lstGesamt, 1, 0);
+  totals->addWidget(MakeLabel(fraTrefferliste, "lblErwartet", QString::fromUtf8(kExpectedCaption)),
+                    0, 1);
+  totals->addWidget(lstErwartet, 1, 1);
+  totals->setColumnStretch(0, 1);
+  totals->setColumnStretch(1, 1);
   auto* hits = new QGridLayout(fraTrefferliste);
-  hits->addWidget(MakeLabel(fraTrefferliste, {}, "Gesamt:"), 0, 0, 1, 2);
-  hits->addWidget(lstGesamt, 1, 0, 1, 2);
+  hits->addLayout(totals, 0, 0, 2, 2);
   hits->addWidget(MakeLabel(fraTrefferliste, {}, "ab:"), 2, 0);
   hits->addWidget(cboTreffer, 2, 1, Qt::AlignLeft);
   hits->addLayout(headings, 3, 0, 1, 2);
@@ -124,9 +141,11 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
   tip_model_ = new LinesModel(tips_, LinesModel::kWhole, this);
   hits_model_ = new LinesModel(hits_, LinesModel::kWhole, this);
   totals_model_ = new LinesModel(totals_, LinesModel::kWhole, this);
+  expected_model_ = new LinesModel(expected_, LinesModel::kWhole, this);
   lstTippliste->setModel(tip_model_);
   lstErgebnis->setModel(hits_model_);
   lstGesamt->setModel(totals_model_);
+  lstErwartet->setModel(expected_model_);
 
   connect(picTipp, &NumberGrid::Refreshed, this, [this](NumberSet marks) {
     ClearResults();
@@ -208,20 +227,26 @@ void frmHaupt::Analyse() {
   HitCheckResult result =
       CheckTips(tips_, PrepareDraw(picTipp->GridMarks(), Bonus(), DrawSuperzahl()),
                 cboTreffer->currentIndex() + 1, player_superzahl_);
-  ShowResults(std::move(result.hits), std::move(result.totals));
+  ShowResults(std::move(result.hits), std::move(result.totals),
+              ExpectedLines(result.expected, cboTreffer->currentIndex() + 1,
+                            platform_.DecimalSeparator().toStdString()));
   SelectLast(lstErgebnis);
   SelectLast(lstGesamt);
 }
 
-void frmHaupt::ClearResults() { ShowResults({}, {}); }
+void frmHaupt::ClearResults() { ShowResults({}, {}, {}); }
 
-void frmHaupt::ShowResults(std::vector<std::string> hits, std::vector<std::string> totals) {
+void frmHaupt::ShowResults(std::vector<std::string> hits, std::vector<std::string> totals,
+                           std::vector<std::string> expected) {
   hits_model_->BeginReset();
   totals_model_->BeginReset();
+  expected_model_->BeginReset();
   hits_ = std::move(hits);
   totals_ = std::move(totals);
+  expected_ = std::move(expected);
   hits_model_->EndReset();
   totals_model_->EndReset();
+  expected_model_->EndReset();
 }
 
 }  // namespace zalvero

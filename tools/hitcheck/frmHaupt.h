@@ -59,6 +59,8 @@ class frmHaupt : public QMainWindow {
   QComboBox* cboZusatzzahl;
   QGroupBox* fraTrefferliste;
   QListView* lstGesamt;
+  // What chance expects of the same tips against the draw, beside the totals.
+  QListView* lstErwartet;
   QComboBox* cboTreffer;
   QListView* lstErgebnis;
 
@@ -66,7 +68,8 @@ class frmHaupt : public QMainWindow {
   // The Click of cboZusatzzahl: the bonus number cannot be marked, so its cell is hidden.
   void ChooseBonus();
   void ClearResults();
-  void ShowResults(std::vector<std::string> hits, std::vector<std::string> totals);
+  void ShowResults(std::vector<std::string> hits, std::vector<std::string> totals,
+                   std::vector<std::string> expected);
 
   Platform& platform_;
   // Read as the window opens.
@@ -78,9 +81,11 @@ class frmHaupt : public QMainWindow {
   std::vector<std::string> tips_;
   std::vector<std::string> hits_;
   std::vector<std::string> totals_;
+  std::vector<std::string> expected_;
   LinesModel* tip_model_;
   LinesModel* hits_model_;
   LinesModel* totals_model_;
+  LinesModel* expected_model_;
 };
 
 }  // namespace zalvero

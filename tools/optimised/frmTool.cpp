@@ -71,6 +71,7 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   cboDatum2 = fraTippanalyse->cboDatum2;
   lstErgebnis = fraTippanalyse->lstErgebnis;
   lstGesamt = fraTippanalyse->lstGesamt;
+  lstErwartet = fraTippanalyse->lstErwartet;
 
   layout->addWidget(fraTippliste, 0, 0, 2, 1);
   layout->addWidget(fraTippoption, 0, 1);
@@ -79,9 +80,9 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   layout->setRowStretch(1, 1);
 
   range_ = new ToolDrawRange(platform_, this, fraTippanalyse->RangeControls());
-  analysis_ =
-      new ToolTipAnalysis(platform_, this, *range_,
-                          {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt}, Title());
+  analysis_ = new ToolTipAnalysis(
+      platform_, this, *range_,
+      {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt, lstErwartet}, Title());
   saving_ = new ToolTipListSaving(platform_, this, *range_, *analysis_,
                                   {txtDatei, cmdSpeichern, cmdAnzeigen}, Title());
 

@@ -63,6 +63,7 @@ class frmTool : public QMainWindow {
   QComboBox* cboDatum2;
   QListView* lstErgebnis;
   QListView* lstGesamt;
+  QListView* lstErwartet;
 
  private:
   void ChooseOption();

@@ -147,6 +147,40 @@ TEST(RunCheck, RangesThatHoldNoDrawFindNothing) {
   EXPECT_EQ(HitEntries({}, none), std::vector<std::string>{"keine Treffer"});
 }
 
+TEST(RunCheck, ChanceIsExpectedOverTheSameDrawsByEachDrawsRule) {
+  // Out of 13 983 816 draws a tip of six has 246 820 ways to a 3er: 229 600 plain and 17 220 with
+  // the Zusatzzahl where there is one; under the Superzahl a tenth of them with it.
+  const std::vector<std::string> lines = {
+      "10.06.1956  10 14 16 23 40 46 / 00", "17.06.1956  05 19 25 38 41 46 / 24",
+      "18.07.2026  05 17 33 35 39 47 / S6", "25.07.2026  05 17 33 35 39 47 / 00"};
+  constexpr long double kAll = 13983816;
+  const struct {
+    const char* name;
+    int first, last, player;
+    NumberSet played;
+    long double three, three_zz, three_sz, six;
+  } cases[] = {
+      {"every rule", 0, 3, 6, kTip, (246820 * 2.9L + 229600) / kAll, 17220 / kAll, 24682 / kAll,
+       3.9L / kAll},
+      {"no Superzahl of the player's", 0, 3, kNoSuperzahl, kTip, (246820 * 3 + 229600) / kAll,
+       17220 / kAll, 0, 4 / kAll},
+      {"only the Zusatzzahl draw", 1, 1, 6, kTip, 229600 / kAll, 17220 / kAll, 0, 1 / kAll},
+      {"seven marks", 1, 1, 6, SetOf({1, 2, 3, 4, 5, 6, 7}), 35 * 11480 * 39.0L / 43 / kAll,
+       35 * 11480 * 4.0L / 43 / kAll, 0, 7 * 42.0L / 43 / kAll},
+  };
+  for (const auto& c : cases) {
+    const ExpectedCounts expected =
+        RunCheck(lines, c.first, c.last, c.played, 3, c.player).expected;
+    const long double wanted[] = {c.three, c.three_zz, c.three_sz, c.six};
+    const HitClass hits[] = {{3}, {3, true}, {3, false, true}, {6}};
+    for (std::size_t k = 0; k < 4; ++k)
+      EXPECT_NEAR(static_cast<double>(expected[ClassIndex(hits[k]) - 1]),
+                  static_cast<double>(wanted[k]), 1e-15)
+          << c.name << ", " << HitText(hits[k]);
+  }
+  EXPECT_EQ(RunCheck(lines, 2, 1, kTip, 3).expected, ExpectedCounts{}) << "no draws";
+}
+
 TEST(RunCheck, CountersDoNotWrap) {
   const std::vector<std::string> lines(10'300, "05.01.2002  01 02 03 10 20 30 / 40");
   EXPECT_EQ(TotalLines(RunCheck(lines, 0, 299, kTip, 3).counters, "000", 3),

@@ -101,6 +101,11 @@ class CheckWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(w.picTipp->lblTipp2->text(), QString(kTip));
     QCOMPARE(Items(w.lstGesamt), QStringList({"002 mal 3er", "001 mal 4er + Zz"}));
     QCOMPARE(w.lstGesamt->currentRow(), 1);
+    // Five draws with a Zusatzzahl: 5 × 229 600 / 13 983 816 plain 3er and so on.
+    QCOMPARE(Items(w.lstErwartet),
+             QStringList({"0,082 mal 3er", "0,0062 mal 3er + Zz", "0,0046 mal 4er",
+                          "0,00023 mal 4er + Zz", "0,000090 mal 5er", "0,0000021 mal 5er + Zz",
+                          "0,00000036 mal 6er"}));
     QCOMPARE(Items(w.lstErgebnis), QStringList({Hit(0, "4er + Zz"), Hit(1, "3er"), Hit(4, "3er")}));
     QCOMPARE(w.lstErgebnis->currentIndex().row(), 2);
     QCOMPARE(Profile(w), kTipProfile);
@@ -128,6 +133,7 @@ class CheckWindowsTest : public QObject, protected AppFolderFixture {
     ClickCell(w.picTipp, 49);
     QCOMPARE(w.picTipp->lblTipp2->text(), QStringLiteral("03 11 17 25 38"));
     QCOMPARE(w.lstGesamt->count(), 0);
+    QCOMPARE(w.lstErwartet->count(), 0);
     QCOMPARE(Items(w.lstErgebnis), QStringList());
     QCOMPARE(w.txtDatei->text(), QString());
     QCOMPARE(Profile(w), kEmptyProfile);
@@ -247,6 +253,12 @@ class CheckWindowsTest : public QObject, protected AppFolderFixture {
     frmPruefen single(*main_);
     QCOMPARE(Items(single.lstGesamt),
              QStringList({"001 mal 2er + SZ", "001 mal 3er", "001 mal 5er + SZ"}));
+    // Each class a tenth with the Superzahl, nine tenths without.
+    QCOMPARE(
+        Items(single.lstErwartet),
+        QStringList({"0,040 mal 2er + SZ", "0,048 mal 3er", "0,0053 mal 3er + SZ", "0,0026 mal 4er",
+                     "0,00029 mal 4er + SZ", "0,000050 mal 5er", "0,0000055 mal 5er + SZ",
+                     "0,00000019 mal 6er", "0,000000021 mal 6er + SZ"}));
     QCOMPARE(Items(single.lstErgebnis),
              QStringList({QString(draws[0]) + "  2er + SZ", QString(draws[1]) + "  3er",
                           QString(draws[2]) + "  5er + SZ"}));
@@ -256,8 +268,11 @@ class CheckWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(Items(total.lstGesamt),
              QStringList({"0001 mal 2er + SZ", "0001 mal 3er", "0001 mal 5er + SZ"}));
     Pick(total.cboTreffer, 3);
+    QCOMPARE(total.lstErwartet->count(), 0);
     Click(total.cmdAnalyse);
     QCOMPARE(Items(total.lstGesamt), QStringList({"0001 mal 5er + SZ"}));
+    QCOMPARE(Items(total.lstErwartet).first(), QStringLiteral("0,0026 mal 4er"));
+    QCOMPARE(Items(total.lstErwartet).size(), 6);
   }
 
   void totalCheckAnalysesHandedOverMarksAtOnce() {
@@ -266,6 +281,7 @@ class CheckWindowsTest : public QObject, protected AppFolderFixture {
     w.show();
     QCOMPARE(w.picTipp->GridMarks().Count(), 49);
     QCOMPARE(Items(w.lstGesamt), QStringList({"0005 mal 6er + Zz"}));
+    QCOMPARE(Items(w.lstErwartet), QStringList({"5,0 mal 6er + Zz"}));
     QCOMPARE(Items(w.lstErgebnis).size(), 5);
     QCOMPARE(Items(w.lstErgebnis).last(), Hit(4, "6er + Zz"));
     QCOMPARE(w.lstErgebnis->currentIndex().row(), 4);
@@ -284,6 +300,8 @@ class CheckWindowsTest : public QObject, protected AppFolderFixture {
     // 17 is only the bonus number of the third draw: not listed.
     QCOMPARE(Items(w.lstErgebnis), QStringList({Hit(0, "1er"), Hit(1, "1er"), Hit(4, "1er")}));
     QCOMPARE(Items(w.lstGesamt), QStringList({"0003 mal 1er"}));
+    // 6/49 a draw; a single mark that is the Zusatzzahl matches nothing and lists nothing.
+    QCOMPARE(Items(w.lstErwartet), QStringList({"0,61 mal 1er"}));
     QCOMPARE(Profile(w), QStringList({"1:0", "0:1", "0:1", "17"}));
 
     Pick(w.cboTreffer, 1);
@@ -293,6 +311,7 @@ class CheckWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(Profile(w), QStringList({"1:0", "0:1", "0:1", "17"}));
     Click(w.cmdAnalyse);
     QCOMPARE(Items(w.lstGesamt), QStringList({"keine Treffer"}));
+    QCOMPARE(Items(w.lstErwartet), QStringList({"keine Treffer"}));  // one mark never makes 2er
 
     ClickCell(w.picTipp, 17);
     QCOMPARE(Profile(w), QStringList({"", "", "", ""}));

@@ -134,6 +134,7 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
   void aStatisticPageIsSavedInItsFrameAndShown() {
     folder_->Write("Html_Header1.txt", "<html>\r\n<body>\r\n");
     folder_->Write("Html_Footer1.txt", "</body>\n</html>");
+    platform_->decimal_separator = ".";
     MainContext& main = Main(0, 30, 39, 1);
     frmHtmlSave window(main);
     window.cboStatistik->setCurrentIndex(0);
@@ -141,13 +142,17 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
     window.cmdSpeichernStat->click();
 
     const std::vector<std::string> page = Lines(Html("sa-haeufigkeit.htm"));
-    QCOMPARE(page.size(), std::size_t{2 + 1 + 5 + 49 + 4 + 1 + 2});
+    QCOMPARE(page.size(), std::size_t{2 + 1 + 5 + 49 + 4 + 1 + 1 + 2});
     QCOMPARE(page[0], std::string("<html>"));
     QCOMPARE(page[1], std::string("<body>"));
     QCOMPARE(page[3], std::string("<h1>Samstag &raquo; H&auml;ufigkeit</h1>"));
     QCOMPARE(page[7],
              std::string(
                  "  <tr><th colspan=3>10 Ziehungen &raquo; 24.07.2004 bis 25.09.2004</th></tr>"));
+    // The test against equal chances last, with the user's decimal separator.
+    QCOMPARE(page[page.size() - 3],
+             std::string("<p><b>Chi-Quadrat-Test gegen gleiche Chancen:</b> Chi-Quadrat = 176.83 "
+                         "bei 48 Freiheitsgraden, p < 0.0001: auff&auml;llig</p>"));
     QCOMPARE(page[page.size() - 2], std::string("</body>"));
     QCOMPARE(page.back(), std::string("</html>"));
     QVERIFY(platform_->events.empty());

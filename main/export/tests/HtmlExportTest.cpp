@@ -72,7 +72,7 @@ TEST(HtmlExportTest, ASplitPageIsFramedByItsTemplates) {
   };
   EXPECT_EQ(StatisticPage(tables, Statistic::kLowHigh, "Samstag",
                           PageRange{3, "05.01.2002", "19.01.2002"},
-                          PageFrame{{"<html><body>"}, {"</body>", "</html>"}}),
+                          PageFrame{{"<html><body>"}, {"</body>", "</html>"}}, ","),
             expected);
 }
 
@@ -82,9 +82,9 @@ TEST(HtmlExportTest, FrequencyBarsAreCutAtTheLowestValueAndColouredByTheAverage)
   tables.number[2][StatisticsTables::kFrequency] = 3;
   tables.number[3][StatisticsTables::kFrequency] = 1;
   tables.number[StatisticsTables::kAverageRow][StatisticsTables::kFrequency] = 2;
-  const std::vector<std::string> page = StatisticPage(tables, Statistic::kFrequency, "Mittwoch",
-                                                      PageRange{7, "02.01.2002", "13.02.2002"}, {});
-  ASSERT_EQ(page.size(), 1u + 5 + 49 + 4 + 1);
+  const std::vector<std::string> page = StatisticPage(
+      tables, Statistic::kFrequency, "Mittwoch", PageRange{7, "02.01.2002", "13.02.2002"}, {}, ",");
+  ASSERT_EQ(page.size(), 1u + 5 + 49 + 4 + 2);
   EXPECT_EQ(page[0], "");
   EXPECT_EQ(page[1], "<h1>Mittwoch &raquo; H&auml;ufigkeit</h1>");
   EXPECT_EQ(page[2], "<p>Wie oft wurden die Zahlen im angegebenen Zeitraum gezogen!</p>");
@@ -93,9 +93,16 @@ TEST(HtmlExportTest, FrequencyBarsAreCutAtTheLowestValueAndColouredByTheAverage)
   EXPECT_EQ(page[7], Row("02", kGreen, kGrey + Bar(96), 3));
   EXPECT_EQ(page[8], Row("03", kRed, kGrey + Bar(1), 1));
   EXPECT_EQ(page[54], Row("49", kRed, kGrey + Bar(49), 2));
-  EXPECT_EQ(page.back(),
+  EXPECT_EQ(page[page.size() - 2],
             "<p><b>Hinweis:</b> Zur besseren Unterscheidbarkeit wurden bei dieser Statistik die "
             "Balken bis zum tiefsten Wert gek&uuml;rzt und in Grau dargestellt!</p>");
+  // Mean 2: (1² + 1²) / 2.
+  EXPECT_EQ(page.back(),
+            "<p><b>Chi-Quadrat-Test gegen gleiche Chancen:</b> Chi-Quadrat = 1,00 bei 48 "
+            "Freiheitsgraden, p > 0,999: mit Zufall vereinbar</p>");
+  EXPECT_EQ(StatisticPage({}, Statistic::kFrequency, "Mittwoch", PageRange{}, {}, ",").back(),
+            page[page.size() - 2])
+      << "no draws, no test";
 }
 
 TEST(HtmlExportTest, HeadingsNotesAndLabelsFollowTheStatistic) {
@@ -103,27 +110,27 @@ TEST(HtmlExportTest, HeadingsNotesAndLabelsFollowTheStatistic) {
   tables.number[5][StatisticsTables::kBonus] = 1;
   tables.number[5][StatisticsTables::kLag] = 1;
   const PageRange range{1, "05.01.2002", "05.01.2002"};
-  const auto bonus = StatisticPage(tables, Statistic::kBonus, "Samstag", range, {});
+  const auto bonus = StatisticPage(tables, Statistic::kBonus, "Samstag", range, {}, ",");
   EXPECT_EQ(bonus[1], "<h1>Samstag &raquo; Zusatzzahl</h1>");
   EXPECT_EQ(bonus[10], Row("05", kGreen, kGrey + Bar(96), 1));
   EXPECT_EQ(bonus.back().substr(0, 19), "<p><b>Hinweis:</b> ");
 
-  const auto lag = StatisticPage(tables, Statistic::kLag, "Samstag", range, {});
+  const auto lag = StatisticPage(tables, Statistic::kLag, "Samstag", range, {}, ",");
   EXPECT_EQ(lag[1], "<h1>Samstag &raquo; R&uuml;ckstand</h1>");
   EXPECT_EQ(lag[10], Row("05", kGreen, Bar(101), 1)) << "no grey stub";
   EXPECT_EQ(lag.back(), "") << "no note";
 
   // All 26 sums equal: one letter each, labelled with three digits.
-  const auto sums = StatisticPage(tables, Statistic::kDigitSum, "Samstag", range, {});
+  const auto sums = StatisticPage(tables, Statistic::kDigitSum, "Samstag", range, {}, ",");
   ASSERT_EQ(sums.size(), 1u + 5 + 26 + 4);
   EXPECT_EQ(sums[1], "<h1>Samstag &raquo; Quersumme</h1>");
   EXPECT_EQ(sums[6], Row("021-030", kRed, Bar(1), 0));
   EXPECT_EQ(sums[31], Row("271-280", kRed, Bar(1), 0));
 
-  const auto even = StatisticPage(tables, Statistic::kEvenOdd, "Samstag", range, {});
+  const auto even = StatisticPage(tables, Statistic::kEvenOdd, "Samstag", range, {}, ",");
   EXPECT_EQ(even[1], "<h1>Samstag &raquo; Gerade/Ungerade</h1>");
   EXPECT_EQ(even.size(), 1u + 5 + 7 + 4) << "seven rows also when all are 0";
-  const auto external = StatisticPage(tables, Statistic::kExternal, "Samstag", range, {});
+  const auto external = StatisticPage(tables, Statistic::kExternal, "Samstag", range, {}, ",");
   EXPECT_EQ(external[1], "<h1>Samstag &raquo; Extern/Intern</h1>");
   EXPECT_EQ(external[12], Row("6:0", kRed, Bar(1), 0));
 }
@@ -214,7 +221,7 @@ class HtmlExportHistoryTest : public ::testing::Test {
 TEST_F(HtmlExportHistoryTest, TheFrequencyPageOfAllDraws) {
   const StatisticsTables tables = ComputeStatistics(lines_);
   const auto page = StatisticPage(tables, Statistic::kFrequency, "Samstag",
-                                  PageRange{3693, "09.10.1955", "18.07.2026"}, {});
+                                  PageRange{3693, "09.10.1955", "18.07.2026"}, {}, ",");
   EXPECT_EQ(page[5],
             "  <tr><th colspan=3>3693 Ziehungen &raquo; 09.10.1955 bis 18.07.2026</th></tr>");
   // 13 is the rarest number (379), 49 the most frequent (502), the average is 452; 7 was drawn 455
@@ -222,13 +229,16 @@ TEST_F(HtmlExportHistoryTest, TheFrequencyPageOfAllDraws) {
   EXPECT_EQ(page[6 + 12], Row("13", kRed, kGrey + Bar(1), 379));
   EXPECT_EQ(page[6 + 48], Row("49", kGreen, kGrey + Bar(96), 502));
   EXPECT_EQ(page[6 + 6], Row("07", kGreen, kGrey + Bar(60), 455));
+  EXPECT_EQ(page.back(),
+            "<p><b>Chi-Quadrat-Test gegen gleiche Chancen:</b> Chi-Quadrat = 54,49 bei 48 "
+            "Freiheitsgraden, p = 0,241: mit Zufall vereinbar</p>");
 }
 
 TEST_F(HtmlExportHistoryTest, TheSuperzahlPageOfAllDraws) {
   const StatisticsTables tables = ComputeStatistics(lines_);
   const auto page = StatisticPage(tables, Statistic::kSuperzahl, "Samstag",
-                                  PageRange{3693, "09.10.1955", "18.07.2026"}, {});
-  ASSERT_EQ(page.size(), 1u + 5 + 10 + 5);
+                                  PageRange{3693, "09.10.1955", "18.07.2026"}, {}, ",");
+  ASSERT_EQ(page.size(), 1u + 5 + 10 + 6);
   EXPECT_EQ(page[1], "<h1>Samstag &raquo; Superzahl</h1>");
   EXPECT_EQ(page[2],
             "<p>Wie oft wurden die Ziffern im angegebenen Zeitraum als Superzahl gezogen, und seit "
@@ -248,19 +258,24 @@ TEST_F(HtmlExportHistoryTest, TheSuperzahlPageOfAllDraws) {
   EXPECT_EQ(page[6 + 6], with_lag(Row("6", kRed, kGrey + Bar(43), 68), 0));
   EXPECT_EQ(page[6 + 7], with_lag(Row("7", kGreen, kGrey + Bar(96), 87), 8));
   EXPECT_EQ(page[6 + 9], with_lag(Row("9", kRed, kGrey + Bar(37), 66), 9));
-  EXPECT_EQ(page.back().substr(0, 19), "<p><b>Hinweis:</b> ");
+  EXPECT_EQ(page[page.size() - 2].substr(0, 19), "<p><b>Hinweis:</b> ");
+  // 690 Superzahlen, 69 expected of each digit.
+  EXPECT_EQ(page.back(),
+            "<p><b>Chi-Quadrat-Test gegen gleiche Chancen:</b> Chi-Quadrat = 9,48 bei 9 "
+            "Freiheitsgraden, p = 0,394: mit Zufall vereinbar</p>");
 }
 
 TEST_F(HtmlExportHistoryTest, EveryPageOfAllDrawsHasItsSize) {
   const StatisticsTables tables = ComputeStatistics(lines_);
   const PageRange range{3693, "09.10.1955", "18.07.2026"};
   // The Superzahl page: 73 more letters of explanation, and per digit "<td>R&uuml;ckstand </td>"
-  // with the lag's 13 digits in all.
-  const std::size_t sizes[kStatisticCount] = {8904, 5639, 8067, 1264,
-                                              1290, 1461, 3421, 2080 + 73 + 10 * 24 + 13};
+  // with the lag's 13 digits in all. "Häufigkeit" and "Superzahl" end with their test.
+  const std::size_t sizes[kStatisticCount] = {
+      8904 + 131, 5639, 8067, 1264, 1290, 1461, 3421, 2080 + 73 + 10 * 24 + 13 + 129};
   for (int s = 0; s < kStatisticCount; ++s)
     EXPECT_EQ(
-        ExportBytes(StatisticPage(tables, static_cast<Statistic>(s), "Samstag", range, {})).size(),
+        ExportBytes(StatisticPage(tables, static_cast<Statistic>(s), "Samstag", range, {}, ","))
+            .size(),
         sizes[s])
         << s;
   const auto draws = DrawsPage(lines_, "Samstag", {});

@@ -158,9 +158,31 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     QCOMPARE(w.RangeSize(), 0);
     QCOMPARE(w.lblZiehungen->text(), QString("Ziehungen = 0"));
     QCOMPARE(w.lblHoch->text(), QString("Hoch = 0"));
+    QCOMPARE(w.lblChiQuadrat->text(), QString());
     w.cmdBerechnen->setEnabled(true);
     w.cmdBerechnen->click();
     QVERIFY(!w.cmdBerechnen->isEnabled());
+  }
+
+  void frequencyAndSuperzahlChartsSayWhetherTheyShowMoreThanChance() {
+    folder_->Write("Mittwoch.txt",
+                   "06.05.2026  01 02 03 04 05 06 / S6\r\n"
+                   "13.05.2026  07 08 09 10 11 12 / S6\r\n"
+                   "20.05.2026  13 14 15 16 17 18 / S5");
+    frmHaupt& w = Start();
+    QVERIFY(w.StartUp());
+    // 18 numbers drawn, three of them twice: 24 · 49/18 − 18.
+    QCOMPARE(
+        w.lblChiQuadrat->text(),
+        QString("Chi-Quadrat = 47,33 bei 48 Freiheitsgraden, p = 0,500: mit Zufall vereinbar"));
+    w.mnuStatistik[1]->trigger();
+    QCOMPARE(w.lblChiQuadrat->text(), QString());
+    w.mnuStatistik[7]->trigger();  // these draws carry no Superzahl
+    QCOMPARE(w.lblChiQuadrat->text(), QString());
+    w.mnuDatMittwoch->trigger();
+    // Three Superzahlen, 0,3 expected of each digit: (2² + 1²) / 0,3 − 3.
+    QCOMPARE(w.lblChiQuadrat->text(),
+             QString("Chi-Quadrat = 13,67 bei 9 Freiheitsgraden, p = 0,135: mit Zufall vereinbar"));
   }
 
   void aChangedRangeIsComputedFirstAndPutInOrder() {

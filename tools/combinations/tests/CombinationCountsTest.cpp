@@ -171,6 +171,32 @@ TEST(CombinationCountsTest, CountsWiderThanTheirPatternStillSortByCount) {
       (std::vector<std::string>{"007 mal 01 / 04", "1000 mal 01 / 02", "4000000000 mal 01 / 03"}));
 }
 
+TEST(CombinationCountsTest, ChanceExpectsTheMeanCountOfEveryCombination) {
+  // Each draw of six distinct numbers counts 15 pairs and 20 triples, so the mean count of all
+  // combinations is exactly what chance expects of each.
+  std::vector<PreparedDraw> draws;
+  for (const char* line :
+       {"05.01.2002  01 02 03 04 05 06 / 07", "12.01.2002  10 20 30 40 41 49 / 01",
+        "19.01.2002  01 11 21 31 41 49 / 02", "18.07.2026  05 17 33 35 39 47 / S6"})
+    draws.push_back(PrepareDraw(line));
+  for (CombinationKind kind : {CombinationKind::kPairs, CombinationKind::kTriples}) {
+    const CombinationCounts counts = CountCombinations(draws, 0, 3, kind);
+    std::uint64_t total = 0;
+    for (std::uint32_t count : counts.counts) total += count;
+    EXPECT_EQ(ExpectedPerCombination(kind, 4),
+              static_cast<long double>(total) / CombinationCount(kind));
+  }
+  const struct {
+    std::int64_t draws;
+    const char* text;
+  } cases[] = {
+      {1, "Zufall erwartet in 1 Ziehung: jedes Paar 0,013 mal, jeden Dreier 0,0011 mal"},
+      {52, "Zufall erwartet in 52 Ziehungen: jedes Paar 0,66 mal, jeden Dreier 0,056 mal"},
+      {3693, "Zufall erwartet in 3693 Ziehungen: jedes Paar 47,1 mal, jeden Dreier 4,0 mal"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExpectedCombinationsText(c.draws, ","), c.text);
+}
+
 TEST(CombinationCountsTest, CaptionProgressReachesAHundredAfterTheLastNumber) {
   const struct {
     int x;

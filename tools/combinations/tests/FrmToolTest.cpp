@@ -121,6 +121,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     QVERIFY(!w.cboWochen->isEnabled());
     QVERIFY(w.cmdBerechnen->isEnabled());
     QVERIFY(Items(w.lstDreier).isEmpty() && Items(w.lstDreierSort).isEmpty());
+    QCOMPARE(w.lblErwartet->text(), QString());
     QVERIFY(platform_->events.empty());
   }
 
@@ -152,6 +153,9 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
       QCOMPARE(w.lstDreier->currentIndex().row(), 0);
       QCOMPARE(Items(w.lstDreierSort).size(), c.entries);
       QCOMPARE(w.lstDreierSort->currentIndex().data().toString(), QString(c.last_by_count));
+      QCOMPARE(w.lblErwartet->text(),
+               QString("Zufall erwartet in 1 Ziehung: jedes Paar 0,013 mal, jeden Dreier 0,0011 "
+                       "mal"));
       QVERIFY(!w.cmdBerechnen->isEnabled());
 
       QCOMPARE(recorder.captions.size(), 51);
@@ -183,6 +187,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
       c.change(w);
       QVERIFY2(w.cmdBerechnen->isEnabled(), c.name);
       QVERIFY2(Items(w.lstDreier).isEmpty() && Items(w.lstDreierSort).isEmpty(), c.name);
+      QVERIFY2(w.lblErwartet->text().isEmpty(), c.name);
     }
     frmTool& w = Start();
     w.chkWochen->click();
@@ -196,7 +201,10 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
       int weeks_entry;
       int first;
       const char* pair_total;
-    } cases[] = {{4, 8, "052 mal 01 / 02"}, {2, 47, "013 mal 01 / 02"}, {5, 0, "060 mal 01 / 02"}};
+      const char* expected;  // of the draws counted, not of the range chosen
+    } cases[] = {{4, 8, "052 mal 01 / 02", "in 52 Ziehungen: jedes Paar 0,66 mal"},
+                 {2, 47, "013 mal 01 / 02", "in 13 Ziehungen: jedes Paar 0,17 mal"},
+                 {5, 0, "060 mal 01 / 02", "in 60 Ziehungen: jedes Paar 0,77 mal"}};
     for (const auto& c : cases) {
       frmTool& w = Start();
       Select(w.cboDatum1, 20);
@@ -207,6 +215,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
       QCOMPARE(w.cboDatum1->currentIndex(), c.first);
       QCOMPARE(w.cboDatum2->currentIndex(), 59);
       QCOMPARE(Items(w.lstDreier).front(), QString(c.pair_total));
+      QVERIFY2(w.lblErwartet->text().contains(c.expected), qPrintable(w.lblErwartet->text()));
       // 45 / 46 / 47 stand in every draw as well, and come last among the equal counts.
       QCOMPARE(w.lstDreierSort->currentIndex().data().toString(),
                QString(c.pair_total).left(8) + "46 / 47");

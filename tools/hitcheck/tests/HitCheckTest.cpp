@@ -129,6 +129,32 @@ TEST(HitCheckTest, TheSuperzahlCountsWhenItIsThePlayers) {
   }
 }
 
+TEST(HitCheckTest, ChanceIsExpectedOfEveryTipAgainstTheOneDraw) {
+  const std::vector<std::string> three(3, "01 02 03 04 05 06");
+  const struct {
+    const char* name;
+    std::vector<std::string> tips;
+    int bonus, draw_superzahl, player;
+    HitClass hit;
+    long double ways;  // out of 13 983 816
+  } cases[] = {
+      {"three tips beside a Zusatzzahl", three, 47, kNoSuperzahl, 6, {3, true}, 3 * 17220},
+      {"and their plain 3er", three, 47, kNoSuperzahl, 6, {3}, 3 * 229600},
+      {"no bonus at all", three, 0, kNoSuperzahl, 6, {3}, 3 * 246820},
+      {"the player's Superzahl possible", {"01 02 03 04 05 06"}, 0, 5, 6, {2, false, true}, 185115},
+      {"no Superzahl of the player's", {"01 02 03 04 05 06"}, 0, 5, kNoSuperzahl, {3}, 246820},
+      {"a tip of five numbers", {"03 03 12 25 31 40"}, 0, kNoSuperzahl, 6, {3}, 10 * 13244},
+      {"no tips", {}, 47, kNoSuperzahl, 6, {3}, 0},
+  };
+  for (const auto& c : cases) {
+    const HitCheckResult result =
+        CheckTips(c.tips, PrepareDraw(kDrawn, c.bonus, c.draw_superzahl), 3, c.player);
+    EXPECT_NEAR(static_cast<double>(result.expected[ClassIndex(c.hit) - 1]),
+                static_cast<double>(c.ways / 13983816), 1e-15)
+        << c.name;
+  }
+}
+
 TEST(HitCheckTest, CountsWidenBeyondTheirFourDigits) {
   const struct {
     std::size_t tips;
