@@ -1,6 +1,7 @@
 #include "tools/hitcheck/HitCheck.h"
 
 #include "common/Draw.h"
+#include "common/Fields.h"
 #include "common/Tip.h"
 
 namespace zalvero {
@@ -19,7 +20,9 @@ HitCheckResult CheckTips(std::span<const std::string> tip_lines, const PreparedD
     std::string entry = line.substr(0, kTipLineLength);
     entry += "  ";
     entry += HitText(hit);
-    entry += " (" + std::to_string(p + 1) + ")";
+    entry += " (";
+    entry += std::to_string(p + 1);
+    entry += ')';
     result.hits.push_back(std::move(entry));
     CountHit(result.counters, hit);
   }
@@ -39,9 +42,13 @@ DrawMarks ReadDrawMarks(std::string_view draw_line) {
 
 std::vector<std::string> BonusEntries() {
   std::vector<std::string> entries;
-  for (int n = 1; n <= 49; ++n) entries.push_back((n < 10 ? "0" : "") + std::to_string(n));
+  for (int n = 1; n <= 49; ++n) {
+    std::string entry;
+    AppendTwoDigits(entry, n);
+    entries.push_back(std::move(entry));
+  }
   entries.emplace_back("keine");
-  for (int digit = 0; digit <= 9; ++digit) entries.push_back("SZ " + std::to_string(digit));
+  for (char digit = '0'; digit <= '9'; ++digit) entries.push_back(std::string("SZ ") + digit);
   return entries;
 }
 
