@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds Release, runs every benchmark and prints each measurement beside its baseline.
+# Builds Release, runs every benchmark and prints each measurement beside its baseline, then the
+# start-up time and memory of every program beside an empty Qt window (bench/startup.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-packages.sh
+./scripts/install-packages.sh --bench
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --target common_bench main_bench toolkit_bench largefile_bench combinations_bench \
-  checks_bench
+  checks_bench empty_window program_icon Dorvantis Morquell Sendravik Plovenna Wistrabel Ferunda \
+  Grastolin Download
 export QT_QPA_PLATFORM=offscreen
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
@@ -37,3 +39,5 @@ awk -F, '
     printf "sorted QListWidget / triples shown  %6.2f   (times faster)\n", \
       t["BM_NaiveSortedListWidget"] / t["BM_GrastolinTriplesShown"]
   }' "$results"
+
+bench/startup.sh build

@@ -1,4 +1,5 @@
-# A program of the suite: built into the AppFolder beside the data it works on.
+# A program of the suite: built into the AppFolder beside the data it works on, installed beside the
+# other programs.
 function(zalvero_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} WIN32 ${ARG_SOURCES})
@@ -7,6 +8,7 @@ function(zalvero_program name)
     RUNTIME_OUTPUT_DIRECTORY ${ZALVERO_APPFOLDER}
     AUTOMOC ON)
   add_dependencies(${name} stage_appfolder)
+  install(TARGETS ${name} RUNTIME DESTINATION ${ZALVERO_INSTALL_PROGRAMS})
 endfunction()
 
 # A GoogleTest program for plain C++ logic.

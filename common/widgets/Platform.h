@@ -27,14 +27,15 @@ class Platform {
   virtual bool OpenPath(QWidget* owner, const QString& path) = 0;
   virtual bool OpenAddress(QWidget* owner, const QString& address) = 0;
 
-  // Starts a program of the suite from the AppFolder by its plain name ("Ferunda") and does not
-  // wait for it. False when the name is not plain or the start failed.
+  // Starts a program of the suite from the folder of the programs by its plain name ("Ferunda") and
+  // does not wait for it. False when the name is not plain or the start failed.
   virtual bool StartCompanion(const QString& program_name) = 0;
 
   // Calls nest: the cursor returns only when every "on" has had its "off".
   virtual void SetWaitCursor(bool on) = 0;
 
-  // The folder of the running program, where the data files of the suite live.
+  // Where the data files of the suite live: the folder of the running program when it holds them,
+  // else the user's data folder (SuiteFolders.h).
   virtual QString AppFolder() const = 0;
   virtual Date Today() const = 0;
   // The decimal separator of amounts, by the user's regional settings: the one source of it, so

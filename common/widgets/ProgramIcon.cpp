@@ -1,6 +1,5 @@
 #include "common/widgets/ProgramIcon.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
@@ -11,14 +10,9 @@ namespace {
 const QColor kRed(0xD0, 0x00, 0x00);
 const QColor kBox(0xF0, 0xA8, 0xA8);
 
-// Drawn on a grid of 16 units, each `unit` pixels wide, so every size stays sharp: the smaller
-// sizes are not scaled down from a large picture.
-QPixmap TicketPicture(int unit) {
-  QImage image(16 * unit, 16 * unit, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.scale(unit, unit);
+}  // namespace
 
+void PaintProgramIcon(QPainter& painter, bool pixel_units) {
   // The card: red frame and header band, white field with five rows of number boxes.
   painter.fillRect(2, 1, 13, 15, kRed);
   painter.fillRect(3, 4, 11, 11, Qt::white);
@@ -28,13 +22,13 @@ QPixmap TicketPicture(int unit) {
 
   // A few marked boxes, each crossed over the three cells around it.
   QPen pen(Qt::black);
-  if (unit > 1) {
+  if (!pixel_units) {
     painter.setRenderHint(QPainter::Antialiasing);
     pen.setWidthF(0.8);
   }
   painter.setPen(pen);
   for (const QPoint box : {QPoint(6, 7), QPoint(10, 9), QPoint(6, 13)}) {
-    if (unit == 1) {
+    if (pixel_units) {
       painter.drawLine(box + QPoint(-1, -1), box + QPoint(1, 1));
       painter.drawLine(box + QPoint(1, -1), box + QPoint(-1, 1));
     } else {
@@ -44,15 +38,23 @@ QPixmap TicketPicture(int unit) {
       painter.drawLine(QPointF(high.x(), low.y()), QPointF(low.x(), high.y()));
     }
   }
-  painter.end();
-  return QPixmap::fromImage(image);
 }
 
-}  // namespace
+// Each size is drawn on its own grid, so every size stays sharp: the smaller ones are not scaled
+// down from a large picture.
+QImage ProgramIconImage(int unit) {
+  QImage image(16 * unit, 16 * unit, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.scale(unit, unit);
+  PaintProgramIcon(painter, unit == 1);
+  painter.end();
+  return image;
+}
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const int unit : {1, 2, 3, 4}) icon.addPixmap(TicketPicture(unit));
+  for (const int unit : {1, 2, 3, 4}) icon.addPixmap(QPixmap::fromImage(ProgramIconImage(unit)));
   return icon;
 }
 

@@ -56,12 +56,11 @@ bool QtPlatform::OpenAddress(QWidget*, const QString& address) {
 
 bool QtPlatform::StartCompanion(const QString& program_name) {
   if (!IsPlainProgramName(program_name)) return false;
-  const QString folder = AppFolder();
-  QString program = QDir(folder).filePath(program_name);
+  QString program = QDir(ProgramFolder()).filePath(program_name);
 #ifdef Q_OS_WIN
   program += QStringLiteral(".exe");
 #endif
-  return QProcess::startDetached(program, {}, folder);
+  return QProcess::startDetached(program, {}, AppFolder());
 }
 
 void QtPlatform::SetWaitCursor(bool on) {
@@ -88,8 +87,6 @@ QLocale NumberLocale() {
 }
 
 QString QtPlatform::DecimalSeparator() const { return DecimalSeparatorOf(QLocale::system()); }
-
-QString QtPlatform::AppFolder() const { return QCoreApplication::applicationDirPath(); }
 
 Date QtPlatform::Today() const {
   const QDate today = QDate::currentDate();

@@ -6,6 +6,7 @@
 
 #include "common/widgets/Application.h"
 #include "common/widgets/FilePaths.h"
+#include "common/widgets/SuiteFolders.h"
 #include "tools/download/frmHaupt.h"
 
 namespace {
@@ -19,8 +20,13 @@ zalvero::Date Today() {
 // the standard output, a failure to the error output with exit code 1.
 int UpdateWithoutWindow(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
-  const std::filesystem::path folder = zalvero::ToFilePath(QCoreApplication::applicationDirPath());
-  zalvero::DrawUpdate update(folder, Today());
+  QString error;
+  const auto folders = zalvero::FindSuiteFolders(&error);
+  if (!folders) {
+    std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+    return 1;
+  }
+  zalvero::DrawUpdate update(zalvero::ToFilePath(folders->app), Today());
   int code = 1;
   QObject::connect(&update, &zalvero::DrawUpdate::Finished, &app,
                    [&](const zalvero::UpdateReport& report) {
@@ -41,7 +47,9 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(argv[i], "--update") == 0) return UpdateWithoutWindow(argc, argv);
   QApplication app(argc, argv);
   zalvero::SetUpApplication(app);
-  zalvero::frmHaupt window(zalvero::ToFilePath(QCoreApplication::applicationDirPath()), Today());
+  const auto folders = zalvero::FindSuiteFoldersOrShowError();
+  if (!folders) return 1;
+  zalvero::frmHaupt window(zalvero::ToFilePath(folders->app), Today());
   window.show();
   QTimer::singleShot(0, &window, &zalvero::frmHaupt::StartUpdate);
   return app.exec();

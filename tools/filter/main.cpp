@@ -7,7 +7,9 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   zalvero::SetUpApplication(app);
-  zalvero::QtPlatform platform;
+  const auto folders = zalvero::FindSuiteFoldersOrShowError();
+  if (!folders) return 1;
+  zalvero::QtPlatform platform(*folders);
   zalvero::frmHaupt window(platform);
   window.StartUp();
   window.ShowAndOpen();

@@ -7,7 +7,9 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   zalvero::SetUpApplication(app);
-  zalvero::QtPlatform platform;
+  const auto folders = zalvero::FindSuiteFoldersOrShowError();
+  if (!folders) return 1;
+  zalvero::QtPlatform platform(*folders);
   zalvero::frmTool window(platform);
   if (!window.StartUp()) return 0;
   window.show();

@@ -102,7 +102,7 @@ class WidgetsTest : public QObject {
     });
     poll.start();
 
-    QtPlatform platform;
+    QtPlatform platform({});
     QCOMPARE(platform.AskYesNo(nullptr, "Weiter?", "Frage"), answer);
     texts.sort();
     QCOMPARE(texts, QStringList({QStringLiteral("Ja"), QStringLiteral("Nein")}));
