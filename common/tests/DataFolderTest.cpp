@@ -214,13 +214,18 @@ TEST(DataFolderTest, ACopyCutShortLeavesWholeFilesAndIsCompletedNextStart) {
   }
 }
 
-TEST(DataFolderTest, AHalfFileOfAnEndedProgramIsReplacedByAWholeOne) {
+// Every save writes a temporary file of its own name, so a half file an ended program left behind
+// is neither taken for the file nor in the way of it: the file is copied whole beside it.
+TEST(DataFolderTest, AHalfFileOfAnEndedProgramDoesNotStandInForTheFile) {
   InstalledSuite suite;
-  suite.temp.Write("home/.local/share/Zalvero/Samstag.txt.tmp~", "09.10.19");
+  const char* left = "Samstag.txt.4711-0-815.tmp~";
+  suite.temp.Write(std::string("home/.local/share/Zalvero/") + left, "09.10.19");
 
   EXPECT_EQ(ChooseAppFolder(suite.places).failure, Failure::kNone);
 
-  EXPECT_EQ(suite.Data(), suite.Shipped());
+  Tree expected = suite.Shipped();
+  expected[left] = "09.10.19";
+  EXPECT_EQ(suite.Data(), expected);
 }
 
 }  // namespace

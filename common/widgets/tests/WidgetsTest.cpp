@@ -117,7 +117,7 @@ class WidgetsTest : public QObject {
   }
 
   void aMessageBoxShowsTheNormalPointerDuringAWait() {
-    QtPlatform platform;
+    QtPlatform platform({});
     platform.SetWaitCursor(true);
     Qt::CursorShape during = Qt::WaitCursor;
     testing::WhileModal(
