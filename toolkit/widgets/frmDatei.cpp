@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/FileNames.h"
 #include "common/TextFile.h"
 #include "common/TipListFile.h"
 #include "common/Tools.h"
@@ -60,8 +61,8 @@ QStringList TipListNames(const QString& folder) {
   std::error_code ec;
   for (std::filesystem::directory_iterator it(ToFilePath(folder), ec), end; !ec && it != end;
        it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.starts_with('.') || !MatchesWildcard("*.txt", name) || !IsReadableFile(it->path()))
+    const std::string name = PathToUtf8(it->path().filename());
+    if (IsHiddenFile(it->path()) || !MatchesWildcard("*.txt", name) || !IsReadableFile(it->path()))
       continue;
     names << FromFilePath(it->path().filename());
   }
