@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (with --fuzz also those of the fuzzers), asking
-# nothing; updates the package lists only when something is missing.
+# Installs the Debian packages the build needs (with --fuzz also those of the fuzzers, with
+# --windows those of the Windows cross build), asking nothing; updates the package lists only when
+# something is missing.
 set -euo pipefail
 # libssl3 and ca-certificates: Qt's TLS backend for the download program's https address.
 packages=(g++ cmake ninja-build pkg-config
@@ -8,6 +9,9 @@ packages=(g++ cmake ninja-build pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev clang-format)
 # ./fuzz.sh needs clang and its libFuzzer runtime as well.
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
+# ./test.sh --windows: the MinGW-w64 cross compiler with POSIX threads (std::thread), Wine to run
+# what it builds, and GoogleTest's sources to build it for Windows.
+if [ "${1:-}" = "--windows" ]; then packages+=(g++-mingw-w64-x86-64-posix wine64 googletest); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
