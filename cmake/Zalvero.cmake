@@ -1,6 +1,17 @@
+# The shipped data the tests read. Wine sees the Linux root as drive Z:, and a Windows program
+# reads "/work/..." as a folder on its current drive.
+if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
+  set(ZALVERO_TEST_DATA "Z:${CMAKE_SOURCE_DIR}/appfolder")
+else()
+  set(ZALVERO_TEST_DATA "${CMAKE_SOURCE_DIR}/appfolder")
+endif()
+
 # A program of the suite: built into the AppFolder beside the data it works on, installed beside the
-# other programs.
+# other programs. Every program has windows, so none is built without Qt.
 function(zalvero_program name)
+  if(ZALVERO_LOGIC_ONLY)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} WIN32 ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
@@ -16,19 +27,25 @@ function(zalvero_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE
-    ZALVERO_SHIPPED_DATA="${CMAKE_SOURCE_DIR}/appfolder")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  target_compile_definitions(${name} PRIVATE ZALVERO_SHIPPED_DATA="${ZALVERO_TEST_DATA}")
+  if(CMAKE_CROSSCOMPILING)
+    # One Wine start per program rather than one per test, and none at build time.
+    add_test(NAME ${name} COMMAND ${name})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
-# A QtTest program for windows; runs offscreen.
+# A QtTest program for windows; runs offscreen. None without Qt.
 function(zalvero_qtest name)
+  if(ZALVERO_LOGIC_ONLY)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test Qt6::Widgets)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  target_compile_definitions(${name} PRIVATE
-    ZALVERO_SHIPPED_DATA="${CMAKE_SOURCE_DIR}/appfolder")
+  target_compile_definitions(${name} PRIVATE ZALVERO_SHIPPED_DATA="${ZALVERO_TEST_DATA}")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

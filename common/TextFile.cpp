@@ -16,6 +16,7 @@
 #include <unistd.h>
 #endif
 
+#include "common/FileNames.h"
 #include "common/Windows1252.h"
 #include "common/WriteFaults.h"
 
@@ -31,6 +32,15 @@ bool FaultAt(WriteStep step) { return write_fault_hook != nullptr && write_fault
 bool IsReadOnly(const fs::file_status& status) {
   return (status.permissions() & fs::perms::owner_write) == fs::perms::none;
 }
+
+// A device that a name reaches on Windows is no ordinary file, whatever the system reports of it.
+bool IsDevice([[maybe_unused]] const fs::path& path) {
+#ifdef _WIN32
+  return IsWindowsDeviceName(PathToUtf8(path.filename()));
+#else
+  return false;
+#endif
+}
 }  // namespace
 
 WriteFaultHook SetWriteFaultHook(WriteFaultHook hook) {
@@ -41,7 +51,7 @@ WriteFaultHook SetWriteFaultHook(WriteFaultHook hook) {
 
 bool IsReadableFile(const fs::path& path) {
   std::error_code ec;
-  return fs::is_regular_file(fs::status(path, ec)) && !ec;
+  return fs::is_regular_file(fs::status(path, ec)) && !ec && !IsDevice(path);
 }
 
 std::optional<std::string> ReadBytes(const fs::path& path, std::size_t max_bytes) {
@@ -136,14 +146,16 @@ std::string EncodeLines(const std::vector<std::string>& lines, FinalLineBreak fi
 }
 
 bool MayReplaceFile(const fs::path& path) {
-  if (path.filename().empty()) return false;
+  if (path.filename().empty() || IsDevice(path)) return false;
   std::error_code status_error;
   const auto status = fs::status(path, status_error);
   // A file the user made read-only is not ours to replace, even where renaming over it would work.
   if (fs::exists(status) && (!fs::is_regular_file(status) || IsReadOnly(status))) return false;
 #ifndef _WIN32
-  // Nor is a read-only folder ours to write into, even for root; Windows ignores that flag on
-  // folders, so it says nothing there.
+  // Nor is a read-only folder ours to write into, even for root. Windows has no read-only
+  // folders: the attribute of that name stops no new file (Explorer marks customised folders such
+  // as Documents with it), so it says nothing there, and the folder's access rights show when the
+  // temporary file is created.
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   if (IsReadOnly(fs::status(folder, status_error))) return false;
 #endif

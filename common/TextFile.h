@@ -49,11 +49,12 @@ std::string EncodeLines(const std::vector<std::string>& lines, FinalLineBreak fi
 
 // Writes the bytes into a temporary file beside the target and renames it over the target, so a
 // failure at any point leaves the old file as it was and no temporary file behind. False when
-// anything failed; a read-only file or folder and a missing folder fail. Tests can make it fail at
-// each step (WriteFaults.h).
+// anything failed; a read-only file or folder, a missing folder and a Windows device name ("NUL")
+// fail. Tests can make it fail at each step (WriteFaults.h).
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
-// What ReplaceFile checks before it writes: false for a read-only file or folder, or a path that is
-// no ordinary file. Lets a program that replaces several files refuse before it writes any.
+// What ReplaceFile checks before it writes: false for a read-only file or folder (Windows has no
+// read-only folders), or a path that is no ordinary file. Lets a program that replaces several
+// files refuse before it writes any.
 bool MayReplaceFile(const std::filesystem::path& path);
 
 // Encodes and replaces in one step.

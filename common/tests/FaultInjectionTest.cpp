@@ -11,6 +11,7 @@
 #include "common/SettingsFile.h"
 #include "common/TextFile.h"
 #include "common/WriteFaults.h"
+#include "common/testing/FileAttributes.h"
 #include "common/testing/TempFolder.h"
 
 namespace zalvero {
@@ -105,24 +106,43 @@ TEST(FaultInjectionTest, TheSettingsFileSurvivesAFailedWrite) {
   }
 }
 
-TEST(FaultInjectionTest, SavingIntoAReadOnlyOrMissingFolderNeverReportsSuccess) {
+TEST(FaultInjectionTest, SavingIntoAMissingFolderOrOneThatIsAFileNeverReportsSuccess) {
+  TempFolder folder;
+  const fs::path not_a_folder = folder.Write("Html", "eine Datei, kein Ordner");
+  for (const fs::path& target : {folder / "Export/neu.csv", not_a_folder / "neu.htm"}) {
+    SCOPED_TRACE(target.string());
+    EXPECT_FALSE(ReplaceFile(target, "x"));
+    EXPECT_FALSE(WriteSetting(target, "Start", "Datei", "1"));
+  }
+  EXPECT_FALSE(fs::exists(folder / "Export"));
+  EXPECT_EQ(TempFolder::Read(not_a_folder), "eine Datei, kein Ordner");
+}
+
+// Linux: a read-only folder is never written into, not even by root, and a file in it is not
+// replaced. Windows has no read-only folders: the attribute of that name stops no file (Explorer
+// marks customised folders such as Documents with it), so saving there works as anywhere.
+TEST(FaultInjectionTest, AReadOnlyFolderRefusesSavesOnLinuxOnly) {
   TempFolder folder;
   const fs::path locked = folder / "Text";
   fs::create_directory(locked);
   const fs::path old_file = folder.Write("Text/alt.txt", "alt");
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-  const fs::path not_a_folder = folder.Write("Html", "eine Datei, kein Ordner");
-
-  const fs::path targets[] = {locked / "neu.txt", old_file, folder / "Export/neu.csv",
-                              not_a_folder / "neu.htm"};
-  for (const fs::path& target : targets) {
-    SCOPED_TRACE(target.string());
-    EXPECT_FALSE(ReplaceFile(target, "x"));
-    EXPECT_FALSE(WriteSetting(target, "Start", "Datei", "1"));
-  }
-  EXPECT_EQ(TempFolder::Read(old_file), "alt");
-  EXPECT_EQ(Names(locked), std::vector<std::string>{"alt.txt"});
-  EXPECT_FALSE(fs::exists(folder / "Export"));
+#ifdef _WIN32
+  ASSERT_TRUE(testing::SetAttributes(locked, FILE_ATTRIBUTE_READONLY));
+  constexpr bool kSaved = true;
+#else
+  constexpr bool kSaved = false;
+#endif
+  EXPECT_EQ(ReplaceFile(locked / "neu.txt", "neu"), kSaved);
+  EXPECT_EQ(WriteSetting(locked / "Kelvorn.ini", "Start", "Datei", "1"), kSaved);
+  EXPECT_EQ(WriteSetting(old_file, "Start", "Datei", "1"), kSaved);
+  EXPECT_EQ(ReplaceFile(old_file, "ersetzt"), kSaved);
+  EXPECT_EQ(TempFolder::Read(old_file), kSaved ? "ersetzt" : "alt");
+  const std::vector<std::string> saved = {"Kelvorn.ini", "alt.txt", "neu.txt"};
+  EXPECT_EQ(Names(locked), kSaved ? saved : std::vector<std::string>{"alt.txt"});
+#ifdef _WIN32
+  testing::SetAttributes(locked, FILE_ATTRIBUTE_NORMAL);
+#endif
 }
 
 }  // namespace

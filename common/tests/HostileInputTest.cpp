@@ -88,6 +88,25 @@ TEST(HostileInputTest, OverlongLinesAreSkippedWithoutBeingHeld) {
   }
 }
 
+void ExpectNeitherReadNorWritten(const fs::path& path) {
+  SCOPED_TRACE(path.filename().string());
+  EXPECT_FALSE(IsReadableFile(path));
+  EXPECT_FALSE(ReadBytes(path).has_value());
+  EXPECT_FALSE(ReadLines(path).has_value());
+  EXPECT_FALSE(ReadDrawFile(path).has_value());
+  EXPECT_EQ(ReadSetting(path, "Start", "Datei", "0"), "0");
+  EXPECT_FALSE(WriteSetting(path, "Start", "Datei", "1"));
+}
+
+#ifdef _WIN32
+// Windows has no FIFOs, and MinGW's std::filesystem makes no links; its devices are reached by
+// name in any folder: "CON" would wait for the keyboard, and "nul.txt" swallows what is written.
+TEST(HostileInputTest, OnlyOrdinaryFilesAreOpened) {
+  TempFolder folder;
+  for (const char* name : {"CON", "nul.txt", "Aux.ini", "COM1.txt", "lpt1"})
+    ExpectNeitherReadNorWritten(folder / name);
+}
+#else
 // Links to a FIFO or a device, and the FIFO itself, read as missing: opening a FIFO would block
 // for good, and /dev/zero never ends.
 TEST(HostileInputTest, OnlyOrdinaryFilesAreOpened) {
@@ -99,17 +118,11 @@ TEST(HostileInputTest, OnlyOrdinaryFilesAreOpened) {
   fs::create_symlink(folder / "fehlt.txt", folder / "leer.txt");
   const fs::path real = folder.Write("echt.txt", kDrawLine);
   fs::create_symlink(real, folder / "verweis.txt");
-  for (const char* name : {"Kelvorn.ini", "Samstag.txt", "Mittwoch.txt", "leer.txt"}) {
-    SCOPED_TRACE(name);
-    EXPECT_FALSE(IsReadableFile(folder / name));
-    EXPECT_FALSE(ReadBytes(folder / name).has_value());
-    EXPECT_FALSE(ReadLines(folder / name).has_value());
-    EXPECT_FALSE(ReadDrawFile(folder / name).has_value());
-    EXPECT_EQ(ReadSetting(folder / name, "Start", "Datei", "0"), "0");
-    EXPECT_FALSE(WriteSetting(folder / name, "Start", "Datei", "1"));
-  }
+  for (const char* name : {"Kelvorn.ini", "Samstag.txt", "Mittwoch.txt", "leer.txt"})
+    ExpectNeitherReadNorWritten(folder / name);
   EXPECT_EQ(ReadDrawFile(folder / "verweis.txt"), std::vector<std::string>{kDrawLine});
 }
+#endif
 
 TEST(HostileInputTest, AHundredMegabytesOfSkippedLinesCostNoMemory) {
   TempFolder folder;

@@ -173,7 +173,9 @@ TEST(TipListFileTest, ListsBeyondAMillionRowsAreRefused) {
     const auto tips = ReadTipListFile(file, &too_many);
     EXPECT_EQ(tips.has_value(), c.read) << c.rows;
     EXPECT_EQ(too_many, !c.read) << c.rows;
-    if (tips) EXPECT_EQ(tips->size(), c.rows);
+    if (tips) {
+      EXPECT_EQ(tips->size(), c.rows);
+    }
   }
   bool too_many = true;
   EXPECT_EQ(ReadTipListFile(folder / "fehlt.txt", &too_many), std::nullopt);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/FileNames.h"
+#include "common/testing/FileAttributes.h"
 #include "common/testing/TempFolder.h"
 
 namespace zalvero {
@@ -16,7 +17,11 @@ using testing::TempFolder;
 TEST(ToolsTest, FileExistsCountsOrdinaryFilesOnly) {
   TempFolder folder;
   folder.Write("Samstag.txt", "x");
-  folder.Write(".versteckt.txt", "x");
+  [[maybe_unused]] const auto hidden = folder.Write(".versteckt.txt", "x");
+#ifdef _WIN32
+  // Hidden by its attribute there; the dot alone hides nothing (FileSystemTest).
+  ASSERT_TRUE(testing::SetAttributes(hidden, FILE_ATTRIBUTE_HIDDEN));
+#endif
   folder.Write("System/3er.txt", "x");
   folder.Write("System/Tabelle/3er.htm", "x");
   fs::create_directory(folder / "Text");
@@ -57,8 +62,21 @@ TEST(ToolsTest, FilesAreFoundWithoutRegardToCase) {
       {"Mittwoch.txt", "Mittwoch.txt"},  // nothing there: the name asked for
       {"System/Neu.txt", "system/Neu.txt"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(FindIgnoringCase(folder.Path(), c.relative), folder.Path() / c.found) << c.relative;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.relative);
+    const fs::path found = FindIgnoringCase(folder.Path(), c.relative);
+#ifdef _WIN32
+    // Windows itself finds names without regard to case: the path as asked names the file, and
+    // "Beide.txt" and "beide.txt" are one file.
+    EXPECT_EQ(found, folder.Path() / c.relative);
+    std::error_code ec;
+    if (fs::exists(found)) {
+      EXPECT_TRUE(fs::equivalent(found, folder.Path() / c.found, ec));
+    }
+#else
+    EXPECT_EQ(found, folder.Path() / c.found);
+#endif
+  }
 }
 
 TEST(ToolsTest, WildcardsMatchAsTheWindowsFileSearchDoes) {
@@ -77,6 +95,13 @@ TEST(ToolsTest, WildcardsMatchAsTheWindowsFileSearchDoes) {
       {"a*b*c", "aXXbYYc", true},
       {"a*b*c", "aXXbYY", false},
       {"**********a", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", false},
+      {"J?rgen.txt", "Jürgen.txt", true},  // one character, two bytes in UTF-8
+      {"J??rgen.txt", "Jürgen.txt", false},
+      {"?.txt", "€.txt", true},
+      {"*ÜBER*", "tipps über.txt", true},
+      {"*ä*", "HÄUFIG.TXT", true},
+      {"strasse.txt", "straße.txt", false},
+      {"*×*", "a÷b", false},  // signs, not letters: no case to ignore
   };
   for (const auto& c : cases)
     EXPECT_EQ(MatchesWildcard(c.pattern, c.name), c.matches) << c.pattern << " / " << c.name;
@@ -90,6 +115,9 @@ TEST(ToolsTest, TypedFileNamesStayInsideTheirFolder) {
       {"sa-normaltipp-11-12-2024.txt", true},
       {"plovenna ergebnis 2024-12-11.txt", true},
       {"a..b.txt", true},
+      {"liste .txt", true},
+      {"liste.txt.", false},  // Windows would save "liste.txt"
+      {"liste.txt ", false},
       {"..", false},
       {".", false},
       {"", false},

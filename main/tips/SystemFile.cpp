@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/Fields.h"
+#include "common/FileNames.h"
 #include "common/TextFile.h"
 #include "common/Tools.h"
 #include "common/Windows1252.h"
@@ -77,12 +78,14 @@ std::vector<fs::path> ListSystemFiles(const fs::path& folder) {
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
     if (ec) break;
     const fs::path name = it->path().filename();
-    if (MatchesWildcard("*.txt", name.string()) && FileExists(it->path())) names.push_back(name);
+    if (MatchesWildcard("*.txt", PathToUtf8(name)) && FileExists(it->path())) names.push_back(name);
   }
   std::sort(names.begin(), names.end(), [](const fs::path& a, const fs::path& b) {
-    const std::string fa = FoldCase(a.string());
-    const std::string fb = FoldCase(b.string());
-    return fa != fb ? fa < fb : a.string() < b.string();
+    const std::string ta = PathToUtf8(a);
+    const std::string tb = PathToUtf8(b);
+    const std::string fa = FoldCase(ta);
+    const std::string fb = FoldCase(tb);
+    return fa != fb ? fa < fb : ta < tb;
   });
   return names;
 }

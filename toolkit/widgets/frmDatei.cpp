@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/FileNames.h"
 #include "common/TextFile.h"
 #include "common/TipListFile.h"
 #include "common/Tools.h"
@@ -80,8 +81,8 @@ std::vector<std::filesystem::path> TipListNames(const QString& folder) {
   std::error_code ec;
   for (std::filesystem::directory_iterator it(ToFilePath(folder), ec), end; !ec && it != end;
        it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.starts_with('.') || !MatchesWildcard("*.txt", name) || !IsReadableFile(it->path()))
+    const std::string name = PathToUtf8(it->path().filename());
+    if (IsHiddenFile(it->path()) || !MatchesWildcard("*.txt", name) || !IsReadableFile(it->path()))
       continue;
     names.push_back(it->path().filename());
   }

@@ -126,6 +126,9 @@ TEST(DrawEntryTest, AppendingStartsANewLineAndEndsWithoutABreak) {
 
 // A draw file kept elsewhere and linked into the folder stays linked; the draw reaches the file.
 TEST(DrawEntryTest, AppendingThroughALinkKeepsTheLink) {
+#ifdef _WIN32
+  GTEST_SKIP() << "MinGW's std::filesystem neither makes nor sees symbolic links on Windows";
+#endif
   TempFolder folder;
   const auto real = folder.Write("Daten/Samstag.txt", "07.05.2011  01 02 03 04 05 06 / 07");
   const auto link = folder / "Samstag.txt";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "common/testing/FileAttributes.h"
 #include "common/testing/TempFolder.h"
 #include "main/tips/SystemFile.h"
 
@@ -74,11 +75,16 @@ TEST(SystemFile, ReadsWindows1252WithEitherLineEnd) {
 
 TEST(SystemFile, ListsTheTextFilesOfTheFolderSortedByName) {
   testing::TempFolder folder;
-  for (const char* name : {"b.txt", "A.txt", "C.TXT", "a2.txt", "Tabelle.htm", ".hidden.txt"})
+  for (const char* name :
+       {"b.txt", "A.txt", "C.TXT", "a2.txt", "Tabelle.htm", ".hidden.txt", "Übersicht.txt"})
     folder.Write(name, "x");
+#ifdef _WIN32
+  // Hidden there by its attribute, not by the dot.
+  ASSERT_TRUE(testing::SetAttributes(folder / ".hidden.txt", FILE_ATTRIBUTE_HIDDEN));
+#endif
   fs::create_directories(folder / "Ordner.txt");
   EXPECT_EQ(ListSystemFiles(folder.Path()),
-            (std::vector<fs::path>{"A.txt", "a2.txt", "b.txt", "C.TXT"}));
+            (std::vector<fs::path>{"A.txt", "a2.txt", "b.txt", "C.TXT", u8"Übersicht.txt"}));
   EXPECT_TRUE(ListSystemFiles(folder / "fehlt").empty());
 }
 
