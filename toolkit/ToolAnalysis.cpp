@@ -59,7 +59,7 @@ std::string ProgressCaption(int percent) {
 std::string HitEntryText(std::string_view draw_line, const ToolHit& hit) {
   std::string text(draw_line);
   text += "  ";
-  text += HitText(HitClass{hit.matches, hit.bonus, hit.superzahl});
+  text += HitText(HitClass{hit.matches, hit.bonus != 0, hit.superzahl != 0});
   text += " (";
   text += std::to_string(hit.tip_number);
   text += ')';

@@ -35,8 +35,9 @@ struct ToolHit {
   std::int32_t draw = 0;             // index into the draw list
   std::int32_t tip_number : 24 = 0;  // 1-based position in the sorted tip list (up to kMaxTipRows)
   std::int32_t matches : 6 = 0;
-  bool bonus : 1 = false;  // as ToolClass gives it: never set for six matches
-  bool superzahl : 1 = false;
+  // One type size for every bit-field: Windows packs only fields of one size into one unit.
+  std::uint32_t bonus : 1 = 0;  // as ToolClass gives it: never set for six matches
+  std::uint32_t superzahl : 1 = 0;
   friend bool operator==(const ToolHit&, const ToolHit&) = default;
 };
 // A long list against the whole history holds tens of millions of hits.

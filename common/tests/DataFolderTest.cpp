@@ -64,6 +64,14 @@ struct InstalledSuite {
                       temp / "home/.local/share/Zalvero", temp / "home"};
 };
 
+// A folder marked read-only stops new files on Linux; Windows ignores that mark on folders (rights
+// guard them there), so the same folder serves.
+#ifdef _WIN32
+constexpr bool kReadOnlyFolderStopsWriting = false;
+#else
+constexpr bool kReadOnlyFolderStopsWriting = true;
+#endif
+
 TEST(DataFolderTest, TheProgramFolderServesOnlyWhenWritableAndHoldingTheDrawFiles) {
   struct Case {
     const char* name;
@@ -73,7 +81,7 @@ TEST(DataFolderTest, TheProgramFolderServesOnlyWhenWritableAndHoldingTheDrawFile
   };
   const Case cases[] = {
       {"build tree or portable copy", true, false, true},
-      {"read-only copy with draw files", true, true, false},
+      {"read-only copy with draw files", true, true, !kReadOnlyFolderStopsWriting},
       {"installed programs, writable folder", false, false, false},
       {"installed programs, read-only folder", false, true, false},
   };
@@ -138,6 +146,7 @@ TEST(DataFolderTest, AFolderThatCannotBeMadeIsNamedAndNothingIsWritten) {
        Failure::kNoHomeFolder, true},
       {"no home folder named", [](InstalledSuite& s) { s.places.home_folder.clear(); },
        Failure::kNoHomeFolder, true},
+#ifndef _WIN32  // the mark means nothing on a Windows folder
       {"a read-only home folder", [](InstalledSuite& s) { MakeReadOnly(s.places.home_folder); },
        Failure::kNoDataFolder, true},
       {"a read-only data folder that lacks files",
@@ -146,6 +155,7 @@ TEST(DataFolderTest, AFolderThatCannotBeMadeIsNamedAndNothingIsWritten) {
          MakeReadOnly(s.places.data_folder);
        },
        Failure::kIncomplete, false},
+#endif
       {"no shipped data and no draw files",
        [](InstalledSuite& s) { fs::remove_all(s.places.installed_data); }, Failure::kNoShippedData,
        false},
