@@ -90,6 +90,10 @@ std::string FormatExpected(long double value, std::string_view decimal_separator
     ++decimals;
     scaled *= 10;
   }
+  return FormatFixed(value, decimals, decimal_separator);
+}
+
+std::string FormatFixed(long double value, int decimals, std::string_view decimal_separator) {
   char digits[64];
   const std::to_chars_result end =
       std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);

@@ -47,6 +47,9 @@ class ChanceTally {
   std::array<std::array<std::uint64_t, 3>, 50> comparisons_{};
 };
 
+// The value with exactly `decimals` decimals after the given separator: "54,49".
+std::string FormatFixed(long double value, int decimals, std::string_view decimal_separator);
+
 // At least one decimal and at least two significant digits: "10,4", "0,55", "0,000043".
 std::string FormatExpected(long double value, std::string_view decimal_separator);
 

@@ -1,6 +1,7 @@
 #include "main/data/EqualChance.h"
 
-#include <charconv>
+#include "common/Chance.h"
+
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -11,16 +12,6 @@ namespace {
 
 constexpr double kSignificance = 0.05;
 constexpr int kMostDecimals = 8;
-
-std::string Fixed(double value, int decimals, std::string_view decimal_separator) {
-  char digits[64];
-  const std::to_chars_result end =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-  std::string text(digits, end.ptr);
-  if (const std::size_t point = text.find('.'); point != std::string::npos)
-    text.replace(point, 1, decimal_separator);
-  return text;
-}
 
 }  // namespace
 
@@ -38,8 +29,8 @@ const char* Verdict(double p_value) {
 }
 
 std::string PValueText(double p_value, std::string_view decimal_separator) {
-  if (p_value < 0.0001) return "p < " + Fixed(0.0001, 4, decimal_separator);
-  if (p_value >= 0.9995) return "p > " + Fixed(0.999, 3, decimal_separator);
+  if (p_value < 0.0001) return "p < " + FormatFixed(0.0001, 4, decimal_separator);
+  if (p_value >= 0.9995) return "p > " + FormatFixed(0.999, 3, decimal_separator);
   int decimals = 3;
   for (double scaled = p_value * 1000; scaled < 99.5 && decimals < kMostDecimals; scaled *= 10)
     ++decimals;
@@ -50,11 +41,11 @@ std::string PValueText(double p_value, std::string_view decimal_separator) {
   while (decimals < kMostDecimals &&
          (rounded(decimals) < kSignificance) != (p_value < kSignificance))
     ++decimals;
-  return "p = " + Fixed(p_value, decimals, decimal_separator);
+  return "p = " + FormatFixed(p_value, decimals, decimal_separator);
 }
 
 std::string TestText(const ChiSquaredTest& test, std::string_view decimal_separator) {
-  return "Chi-Quadrat = " + Fixed(test.statistic, 2, decimal_separator) + " bei " +
+  return "Chi-Quadrat = " + FormatFixed(test.statistic, 2, decimal_separator) + " bei " +
          std::to_string(test.degrees) + " Freiheitsgraden, " +
          PValueText(test.p_value, decimal_separator) + ": " + Verdict(test.p_value);
 }
