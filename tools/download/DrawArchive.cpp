@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "common/Draw.h"
 
@@ -86,7 +87,7 @@ ArchiveRead ReadArchive(const QByteArray& body) {
   }
 
   std::map<int, ArchiveDraw> by_date;
-  std::map<int, bool> disputed;
+  std::set<int> disputed;
   int unusable = 0;
   for (const QJsonValue& value : entries) {
     const std::optional<ArchiveDraw> draw = ReadEntry(value);
@@ -102,7 +103,7 @@ ArchiveRead ReadArchive(const QByteArray& body) {
       if (!found->second.superzahl) found->second.superzahl = draw->superzahl;
       continue;
     }
-    disputed[key] = true;
+    disputed.insert(key);
   }
   for (const auto& [key, draw] : by_date) {
     if (disputed.count(key) != 0) {
