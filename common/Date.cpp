@@ -45,6 +45,14 @@ Date AddDays(Date date, int days) {
               static_cast<int>(moved.year())};
 }
 
+int DateKey(const Date& date) {
+  return std::chrono::sys_days{ToYmd(date)}.time_since_epoch().count();
+}
+
+int Weekday(const Date& date) {
+  return static_cast<int>(std::chrono::weekday{std::chrono::sys_days{ToYmd(date)}}.c_encoding());
+}
+
 std::string FormatDotted(Date d) { return Format("%02d.%02d.%04d", d.day, d.month, d.year); }
 std::string FormatDashed(Date d) { return Format("%02d-%02d-%04d", d.day, d.month, d.year); }
 std::string FormatIsoDashed(Date d) { return Format("%04d-%02d-%02d", d.year, d.month, d.day); }

@@ -51,6 +51,22 @@ std::optional<std::vector<std::string>> ReadDrawFile(const std::filesystem::path
   return ReadKeptLines(path, IsTakenDrawLine);
 }
 
+std::vector<std::string> TakenDrawLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    // Measured with its CRs, as ReadKeptLines measures it.
+    std::string_view line = bytes.substr(start, end - start);
+    start = end + 1;
+    if (line.size() > kMaxLineBytes) continue;
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (IsTakenDrawLine(line)) lines.emplace_back(line);
+  }
+  return lines;
+}
+
 std::string WriteDrawLine(const Draw& draw) {
   std::string line = draw.date;
   line.resize(10, ' ');

@@ -66,6 +66,8 @@ std::optional<int> ParseSuperzahl(std::string_view text);
 
 // The taken lines of a draw file, whole and in file order; nothing when the file cannot be read.
 std::optional<std::vector<std::string>> ReadDrawFile(const std::filesystem::path& path);
+// The same taken lines from the bytes of a draw file already read.
+std::vector<std::string> TakenDrawLines(std::string_view bytes);
 
 // Exactly 34 characters: date, two blanks, six two-digit numbers, " / ", the bonus field: "S" and
 // the Superzahl when the draw has one (0-9), else the Zusatzzahl with two digits.

@@ -1,7 +1,7 @@
 // Entering a draw into a draw file of any bytes. The input's first line holds the seven typed
 // fields, the rest is the file; from 04.05.2013 field 7 takes the Superzahl. A checked entry
-// becomes one 34-character line a week after the newest draw; appending it keeps every byte of the
-// file and adds exactly that draw.
+// becomes one 34-character line a week after the newest draw; entering it keeps every byte of the
+// file and adds exactly that draw, or refuses a date the file has and leaves the file alone.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -63,10 +63,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string line = WriteDrawLine(draw);
   FUZZ_CHECK(line.size() == kDrawLineLength && ReadDrawLine(line) == draw);
 
-  FUZZ_CHECK(AppendToDrawFile(file, line));
-  FUZZ_CHECK(fuzz::ReadScratch(file) == std::string(old_bytes) + "\r\n" + line);
+  const EntryResult result = EnterDraw(file, *old_draws, line);
+  const bool taken = std::any_of(old_draws->begin(), old_draws->end(), [&](const std::string& l) {
+    return std::string_view(l).substr(0, 10) == std::string_view(line).substr(0, 10);
+  });
+  if (taken) {
+    FUZZ_CHECK(result == EntryResult::kDateTaken && fuzz::ReadScratch(file) == old_bytes);
+    return 0;
+  }
+  FUZZ_CHECK(result == EntryResult::kWritten);
+  const std::optional<std::vector<std::string>> new_draws = ReadDrawFile(file);
+  FUZZ_CHECK(new_draws.has_value());
   std::vector<std::string> expected = *old_draws;
   if (IsTakenDrawLine(line)) expected.push_back(line);
-  FUZZ_CHECK(ReadDrawFile(file) == expected);
+  std::vector<std::string> got = *new_draws;
+  std::sort(expected.begin(), expected.end());
+  std::sort(got.begin(), got.end());
+  FUZZ_CHECK(got == expected);
+  // Nothing dated later: the plain append, every old byte kept.
+  if (new_draws->back() == line)
+    FUZZ_CHECK(fuzz::ReadScratch(file) == std::string(old_bytes) + "\r\n" + line);
   return 0;
 }

@@ -28,12 +28,12 @@ class LinesModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
-  // Around every change of the lines the model reads: a reset for any change, an append for one
-  // line added at the end (`row` is its position).
+  // Around every change of the lines the model reads: a reset for any change, an insert for one
+  // line added at `row` (its position afterwards; at the end, an append).
   void BeginReset() { beginResetModel(); }
   void EndReset() { endResetModel(); }
-  void BeginAppend(int row) { beginInsertRows(QModelIndex(), row, row); }
-  void EndAppend() { endInsertRows(); }
+  void BeginInsert(int row) { beginInsertRows(QModelIndex(), row, row); }
+  void EndInsert() { endInsertRows(); }
 
  private:
   const std::vector<std::string>& lines_;

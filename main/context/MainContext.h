@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -58,10 +59,14 @@ class MainContext {
   // The position of the chosen statistic, -1 before the first choice.
   virtual int ChosenStatistic() const = 0;
 
-  // A new draw appended to the draw file goes to the end of the draw list.
-  virtual void AppendDrawLine(const std::string& line) = 0;
-  // Reads the draw file again, as another program may have replaced it.
+  // A new draw entered into the draw file goes into the draw list at `row`, its place in date
+  // order; at the end it becomes the range's end.
+  virtual void InsertDrawLine(std::size_t row, const std::string& line) = 0;
+  // Reads the draw file again, as another program may have replaced it: the default range.
   virtual void ReloadDrawFile() = 0;
+  // Reads the draw file again when its draws changed on disk, keeping the range where it still
+  // exists. False when nothing changed or the file cannot be read just now.
+  virtual bool FollowDrawFile() = 0;
   // Shows Tables().favourites after a window changed them.
   virtual void ShowFavourites() = 0;
 

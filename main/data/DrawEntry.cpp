@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/Date.h"
+#include "common/DrawHistory.h"
 #include "common/TextFile.h"
 #include "common/Tools.h"
 
@@ -72,19 +73,23 @@ Draw MakeSuperzahlEntryDraw(std::string_view date, const std::array<std::int64_t
   return draw;
 }
 
-bool AppendToDrawFile(const std::filesystem::path& file, std::string_view line) {
-  std::error_code ec;
-  const bool exists = std::filesystem::exists(file, ec);
-  if (ec) return false;
-  std::string bytes;
-  if (exists) {
-    std::optional<std::string> old = ReadBytes(file);
-    if (!old) return false;
-    bytes = std::move(*old);
+EntryResult EnterDraw(const std::filesystem::path& file, const std::vector<std::string>& shown,
+                      std::string_view line) {
+  std::optional<std::string> bytes = ReadBytes(file);
+  if (!bytes) return EntryResult::kNotWritten;
+  const std::vector<std::string> lines = TakenDrawLines(*bytes);
+  if (lines != shown) return EntryResult::kFileChanged;
+  const std::optional<Date> date = ParseDate(line.substr(0, 10));
+  if (!date) return EntryResult::kNotWritten;
+  for (const std::string& taken : lines)
+    if (std::string_view(taken).substr(0, 10) == line.substr(0, 10)) return EntryResult::kDateTaken;
+  if (const std::optional<std::size_t> offset = InsertionOffset(*bytes, *date)) {
+    bytes->insert(*offset, std::string(line) + std::string(LineBreakOf(*bytes)));
+  } else {
+    *bytes += "\r\n";
+    *bytes += line;
   }
-  bytes += "\r\n";
-  bytes += line;
-  return ReplaceFile(file, bytes);
+  return ReplaceFile(file, *bytes) ? EntryResult::kWritten : EntryResult::kNotWritten;
 }
 
 }  // namespace zalvero

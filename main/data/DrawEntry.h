@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/Draw.h"
 
@@ -44,10 +45,21 @@ EntryCheck CheckSuperzahlEntry(const std::array<std::int64_t, 6>& numbers,
 Draw MakeSuperzahlEntryDraw(std::string_view date, const std::array<std::int64_t, 6>& numbers,
                             int superzahl);
 
-// Appends a line break and the line, with no line break after it, so the new draw starts on a line
-// of its own whatever the file ended with. The whole file is written beside the old one and
-// renamed over it: a failure leaves the old file as it was. A missing file is created. False when
-// nothing was written (a read-only or unreadable file among them).
-bool AppendToDrawFile(const std::filesystem::path& file, std::string_view line);
+// What the entry of a draw did to the draw file.
+enum class EntryResult {
+  kWritten,
+  kFileChanged,  // the file no longer holds the draws the window shows: nothing written
+  kDateTaken,    // the file holds a draw of that date already: nothing written
+  kNotWritten,   // the file could not be read or replaced (read-only, missing folder)
+};
+
+// Enters the draw `line` into the draw file, judged on the file as it is now: the caller holds its
+// lock, and `shown` are the draw lines the window shows, which the file must still hold. A draw
+// after the newest one is appended as a line break and the line, with no line break after it, so
+// it starts on a line of its own whatever the file ended with; an earlier date (a missing draw)
+// goes in before the first later draw. The whole file is written beside the old one and renamed
+// over it: a failure leaves the old file as it was.
+EntryResult EnterDraw(const std::filesystem::path& file, const std::vector<std::string>& shown,
+                      std::string_view line);
 
 }  // namespace zalvero

@@ -1,15 +1,18 @@
 #include "main/mainwindow/frmHaupt.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "common/DrawHistory.h"
 #include "common/SettingsFile.h"
 #include "common/Tools.h"
 #include "common/Version.h"
 #include "common/widgets/Centering.h"
+#include "common/widgets/FilePaths.h"
 #include "common/widgets/SaveFile.h"
 #include "common/widgets/WindowKit.h"
 #include "main/data/Chart.h"
@@ -26,6 +29,7 @@ namespace {
 constexpr const char* kTools[] = {"Grastolin", "Sendravik", "Morquell",
                                   "Wistrabel", "Ferunda",   "Plovenna"};
 constexpr int kMethodCount = 5;
+constexpr int kFollowDelayMs = 300;
 
 // A number read from the settings that must be one of `count` list positions; anything else a
 // hand-edited file may hold falls back to the first position.
@@ -47,6 +51,17 @@ frmHaupt::frmHaupt(Platform& platform, ProgramTables& tables, QWidget* splash)
   BuildControls();
   BuildMenus();
   setFixedSize(sizeHint());
+
+  // A change comes as several signals (the temporary file, the rename, the lock): one follow after
+  // they settle.
+  watcher_ = new QFileSystemWatcher(this);
+  follow_timer_ = new QTimer(this);
+  follow_timer_->setSingleShot(true);
+  follow_timer_->setInterval(kFollowDelayMs);
+  connect(watcher_, &QFileSystemWatcher::fileChanged, follow_timer_, qOverload<>(&QTimer::start));
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, follow_timer_,
+          qOverload<>(&QTimer::start));
+  connect(follow_timer_, &QTimer::timeout, this, &frmHaupt::FollowWhenFree);
 }
 
 void frmHaupt::BuildControls() {
@@ -145,6 +160,10 @@ void frmHaupt::BuildControls() {
   range->addWidget(cmdBerechnen);
   range->addWidget(cboDatum2);
   column->addLayout(range);
+  lblFehlend = MakeLabel(fraZiehungsdaten, "lblFehlend", QString(), Qt::AlignLeft);
+  lblFehlend->setStyleSheet("color: #a00000");
+  lblFehlend->hide();
+  column->addWidget(lblFehlend);
 
   connect(cboDatei, &QComboBox::activated, this,
           [this](int position) { SelectDrawFile(position); });
@@ -323,7 +342,76 @@ bool frmHaupt::LoadDrawFile(const QString& name) {
   cboDatum1->setCurrentIndex(count > 0 ? DefaultRangeStart(count, newest) : -1);
   cboDatum2->setCurrentIndex(count - 1);
   Compute();
+  WatchDrawFile();
+  ShowHistoryProblems();
   return true;
+}
+
+bool frmHaupt::FollowDrawFile() {
+  WatchDrawFile();
+  const std::filesystem::path path = AppFolderFile(DrawFileName() + ".txt");
+  // A file gone or unreadable just now (an editor saving it) keeps what is shown; the next change
+  // brings it back.
+  std::optional<std::vector<std::string>> lines;
+  if (FileExists(path)) lines = ReadDrawFile(path);
+  if (!lines || *lines == draw_lines_) return false;
+
+  WaitCursor wait(platform_);
+  const std::optional<DrawRange> kept =
+      FollowRange(draw_lines_, DrawRange{RangeStart(), RangeEnd()}, *lines);
+  line_model_->BeginReset();
+  date_model_->BeginReset();
+  draw_lines_ = std::move(*lines);
+  line_model_->EndReset();
+  date_model_->EndReset();
+  const int count = static_cast<int>(draw_lines_.size());
+  mnuZhgEingeben->setEnabled(count > 0);
+  imgIconbar->Icon(3)->setEnabled(count > 0);
+  cboZiehungen->setCurrentIndex(count - 1);
+  if (kept) {
+    cboDatum1->setCurrentIndex(kept->start);
+    cboDatum2->setCurrentIndex(kept->end);
+  } else {
+    const std::int64_t newest =
+        ReadSettingNumber(AppFolderFile(kSettingsFileName), "Start", "Ziehungen", "0");
+    cboDatum1->setCurrentIndex(count > 0 ? DefaultRangeStart(count, newest) : -1);
+    cboDatum2->setCurrentIndex(count - 1);
+  }
+  Compute();
+  ShowHistoryProblems();
+  return true;
+}
+
+void frmHaupt::WatchDrawFile() {
+  if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
+  if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
+  // The folder too: a replacement by rename, as every writer of the suite and many editors save,
+  // leaves the watch on the old file.
+  const QString file = AppFolderPath(DrawFileName() + ".txt");
+  if (FileExists(ToFilePath(file))) watcher_->addPath(file);
+  watcher_->addPath(AppFolderPath(QString()));
+}
+
+void frmHaupt::FollowWhenFree() {
+  // A dialog of this program works on the draw list as it is; it follows when the dialog closes.
+  if (QApplication::activeModalWidget() != nullptr) {
+    follow_timer_->start();
+    return;
+  }
+  FollowDrawFile();
+}
+
+void frmHaupt::ShowHistoryProblems() {
+  std::string text;
+  if (const std::optional<DrawCalendar> calendar = CalendarOf(DrawFileName().toStdString()))
+    text =
+        HistoryProblemText(ReviewDrawHistory(DrawDates(draw_lines_), *calendar, platform_.Today()));
+  lblFehlend->setText(QString::fromStdString(text));
+  if (lblFehlend->isHidden() == text.empty()) return;
+  lblFehlend->setVisible(!text.empty());
+  // The window has a fixed size; it grows by the line and shrinks again.
+  centralWidget()->layout()->activate();
+  setFixedSize(sizeHint());
 }
 
 void frmHaupt::Compute() {
@@ -393,15 +481,28 @@ void frmHaupt::UpdateStatisticMarks() {
     mnuStatistik[static_cast<std::size_t>(k)]->setChecked(k == statistic);
 }
 
-void frmHaupt::AppendDrawLine(const std::string& line) {
-  const int row = static_cast<int>(draw_lines_.size());
-  line_model_->BeginAppend(row);
-  date_model_->BeginAppend(row);
-  draw_lines_.push_back(line);
-  line_model_->EndAppend();
-  date_model_->EndAppend();
-  cboZiehungen->setCurrentIndex(row);
-  cboDatum2->setCurrentIndex(row);
+void frmHaupt::InsertDrawLine(std::size_t row, const std::string& line) {
+  const int at = static_cast<int>(std::min(row, draw_lines_.size()));
+  const bool at_end = static_cast<std::size_t>(at) == draw_lines_.size();
+  int start = RangeStart();
+  int end = RangeEnd();
+  line_model_->BeginInsert(at);
+  date_model_->BeginInsert(at);
+  draw_lines_.insert(draw_lines_.begin() + at, line);
+  line_model_->EndInsert();
+  date_model_->EndInsert();
+  if (at_end) {
+    end = at;
+  } else {
+    if (at <= start) ++start;
+    if (at <= end) ++end;
+  }
+  cboZiehungen->setCurrentIndex(at);
+  cboDatum1->setCurrentIndex(start);
+  cboDatum2->setCurrentIndex(end);
+  // Changing the range only enables Berechnen; a draw within it changes the statistics too.
+  cmdBerechnen->setEnabled(true);
+  ShowHistoryProblems();
 }
 
 void frmHaupt::ReloadDrawFile() { SelectDrawFile(cboDatei->currentIndex()); }
@@ -454,6 +555,7 @@ void frmHaupt::Open(const WindowOpeners::Opener& opener, bool hourglass) {
   if (hourglass) setCursor(Qt::WaitCursor);
   opener(*this);
   if (hourglass) unsetCursor();
+  if (follow_timer_->isActive()) FollowWhenFree();
 }
 
 void frmHaupt::OpenFolder(const QString& relative) {

@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTimer>
 
 #include "common/widgets/LinesModel.h"
 #include "common/widgets/NumberPictures.h"
@@ -55,10 +57,13 @@ class frmHaupt : public QMainWindow, public MainContext {
   void ShowFavourites() override;
   // The Click of cboStatistik.
   void DrawChart();
-  // A new draw appended to the file goes to the end of cboZiehungen and becomes the range's end.
-  void AppendDrawLine(const std::string& line) override;
+  // A new draw entered into the file goes into cboZiehungen at its place; at the end it becomes the
+  // range's end.
+  void InsertDrawLine(std::size_t row, const std::string& line) override;
   // The draw file chosen in cboDatei, loaded again.
   void ReloadDrawFile() override;
+  // The draw file read again after another program or an editor changed it, the range kept.
+  bool FollowDrawFile() override;
 
   // What the secondary windows read: the lines behind cboZiehungen, the range of cboDatum1 and
   // cboDatum2, cboDatei and cboStatistik.
@@ -89,6 +94,8 @@ class frmHaupt : public QMainWindow, public MainContext {
   QLabel* lblZiehungen;
   // Under the chart of "Häufigkeit" and "Superzahl": whether the bars show more than chance.
   QLabel* lblChiQuadrat;
+  // Under the draw list, only when the file lacks draws or holds one dated in the future.
+  QLabel* lblFehlend;
   QFrame* linRule_1;
   QFrame* linRule_2;
   QComboBox* cboZiehungen;
@@ -131,6 +138,11 @@ class frmHaupt : public QMainWindow, public MainContext {
   void OpenAbout();
   void OpenFolder(const QString& relative);
   void UpdateStatisticMarks();
+  // Watches the draw file shown, and its folder for a replacement by rename.
+  void WatchDrawFile();
+  // Follows a change on disk once no window of this program is open over the main window.
+  void FollowWhenFree();
+  void ShowHistoryProblems();
   // Runs an opener; with `hourglass` the main window shows the hourglass while the window is open.
   void Open(const WindowOpeners::Opener& opener, bool hourglass);
 
@@ -142,6 +154,8 @@ class frmHaupt : public QMainWindow, public MainContext {
   std::vector<std::string> draw_lines_;
   LinesModel* line_model_;
   LinesModel* date_model_;
+  QFileSystemWatcher* watcher_;
+  QTimer* follow_timer_;
 };
 
 }  // namespace zalvero

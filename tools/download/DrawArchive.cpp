@@ -16,11 +16,6 @@ namespace zalvero {
 
 namespace {
 
-std::chrono::sys_days Days(const Date& date) {
-  return std::chrono::year{date.year} / std::chrono::month{static_cast<unsigned>(date.month)} /
-         std::chrono::day{static_cast<unsigned>(date.day)};
-}
-
 // A JSON number that is exactly a whole number within [low, high].
 std::optional<int> WholeNumber(const QJsonValue& value, int low, int high) {
   if (!value.isDouble()) return std::nullopt;
@@ -59,12 +54,6 @@ std::optional<ArchiveDraw> ReadEntry(const QJsonValue& value) {
 }
 
 }  // namespace
-
-int DateKey(const Date& date) { return Days(date).time_since_epoch().count(); }
-
-int Weekday(const Date& date) {
-  return static_cast<int>(std::chrono::weekday{Days(date)}.c_encoding());
-}
 
 ArchiveRead ReadArchive(const QByteArray& body) {
   ArchiveRead read;

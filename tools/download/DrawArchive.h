@@ -33,9 +33,4 @@ struct ArchiveRead {
 // is right.
 ArchiveRead ReadArchive(const QByteArray& body);
 
-// Days since 1970 and the weekday (0 Sunday … 6 Saturday) of a date; the draws are told apart by
-// their weekday.
-int DateKey(const Date& date);
-int Weekday(const Date& date);
-
 }  // namespace zalvero

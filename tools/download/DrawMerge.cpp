@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <set>
 
 #include "common/Draw.h"
 #include "common/Fields.h"
@@ -42,6 +44,9 @@ std::array<int, 6> LineNumbers(std::string_view line) {
   return numbers;
 }
 
+// The list of the result stays readable when a file lacks years of draws.
+constexpr std::size_t kNamedMissing = 10;
+
 std::string Plural(int count, const char* one, const char* many) {
   return std::to_string(count) + (count == 1 ? one : many);
 }
@@ -54,30 +59,42 @@ MergeOutcome MergeDrawFile(const std::string& bytes, std::span<const ArchiveDraw
   outcome.bytes = bytes;
   const std::vector<FileLine> lines = SplitWithOffsets(bytes);
 
-  // The file's draw lines by date, and its newest date.
+  // The file's draw lines by date.
   std::map<int, std::vector<const FileLine*>> by_date;
-  int newest = -1'000'000;
+  std::vector<Date> dates;
   for (const FileLine& line : lines) {
-    if (!IsTakenDrawLine(line.text)) continue;
+    if (line.text.size() > kMaxLineBytes || !IsTakenDrawLine(line.text)) continue;
     const std::optional<Date> date = ParseDate(line.text.substr(0, 10));
     if (!date) continue;
     by_date[DateKey(*date)].push_back(&line);
-    newest = std::max(newest, DateKey(*date));
+    dates.push_back(*date);
   }
+  const DrawHistoryReview review = ReviewDrawHistory(dates, kind, today);
+  outcome.newest = review.newest ? DateKey(*review.newest) : -1'000'000;
+  outcome.future = review.future;
+  std::set<int> missing;
+  for (const Date& date : review.missing) missing.insert(DateKey(date));
 
-  outcome.newest = newest;
-  std::map<int, std::string> appended;  // in date order
+  std::vector<std::pair<Date, std::string>> inserted;  // in the archive's order
   for (const ArchiveDraw& draw : draws) {
     const int key = DateKey(draw.date);
     if (Weekday(draw.date) != kind.weekday || key > DateKey(today)) continue;
-    if (key > newest) {
+    const auto found = by_date.find(key);
+    if (found == by_date.end()) {
+      if (key > outcome.newest) {
+        ++outcome.added;
+      } else if (missing.count(key) != 0) {
+        // Ziehung A and B of one Wednesday fill one day.
+        if (outcome.filled.empty() || !(outcome.filled.back() == draw.date))
+          outcome.filled.push_back(draw.date);
+      } else {
+        continue;
+      }
       Draw line{FormatDotted(draw.date), draw.numbers, 0, std::nullopt};
       if (HasSuperzahlRules(draw.date)) line.superzahl = draw.superzahl;
-      appended.emplace(key, WriteDrawLine(line));
+      inserted.emplace_back(draw.date, WriteDrawLine(line));
       continue;
     }
-    const auto found = by_date.find(key);
-    if (found == by_date.end()) continue;
     const FileLine* same = nullptr;
     for (const FileLine* line : found->second)
       if (LineNumbers(line->text) == draw.numbers) same = line;
@@ -100,28 +117,31 @@ MergeOutcome MergeDrawFile(const std::string& bytes, std::span<const ArchiveDraw
                               " weicht vom Archiv ab und bleibt, wie sie ist.");
     }
   }
+  for (const auto& [key, ignored] : by_date) missing.erase(key);
+  for (const Date& date : outcome.filled) missing.erase(DateKey(date));
+  for (const int key : missing) outcome.missing.push_back(AddDays(Date{1, 1, 1970}, key));
 
-  if (!appended.empty()) {
-    // The file's own line break; a new file gets the suite's CR LF.
-    const std::string line_break =
-        bytes.find("\r\n") != std::string::npos || bytes.find('\n') == std::string::npos ? "\r\n"
-                                                                                         : "\n";
-    const bool ends_with_break = !bytes.empty() && bytes.back() == '\n';
-    for (const auto& [key, line] : appended) {
-      if (ends_with_break) {
-        outcome.bytes += line + line_break;
-      } else {
-        if (!outcome.bytes.empty()) outcome.bytes += line_break;
-        outcome.bytes += line;
-      }
+  // Each line before the first later draw, so a line in the future or a hole keeps the order; the
+  // rest after the last line. Stable, so Ziehung B stays after Ziehung A.
+  std::stable_sort(inserted.begin(), inserted.end(), [](const auto& a, const auto& b) {
+    return DateKey(a.first) < DateKey(b.first);
+  });
+  const std::string line_break(LineBreakOf(bytes));
+  for (const auto& [date, line] : inserted) {
+    if (const std::optional<std::size_t> offset = InsertionOffset(outcome.bytes, date)) {
+      outcome.bytes.insert(*offset, line + line_break);
+    } else if (!outcome.bytes.empty() && outcome.bytes.back() == '\n') {
+      outcome.bytes += line + line_break;
+    } else {
+      if (!outcome.bytes.empty()) outcome.bytes += line_break;
+      outcome.bytes += line;
     }
-    outcome.added = static_cast<int>(appended.size());
   }
   return outcome;
 }
 
 UpdateReport UpdateDrawFiles(const std::filesystem::path& folder, const ArchiveRead& archive,
-                             const Date& today) {
+                             const Date& today, std::chrono::milliseconds lock_wait) {
   UpdateReport report;
   if (!archive.error.empty()) {
     report.lines.push_back(archive.error);
@@ -129,11 +149,19 @@ UpdateReport UpdateDrawFiles(const std::filesystem::path& folder, const ArchiveR
   }
   struct Pending {
     std::filesystem::path path;
+    std::unique_ptr<DrawFileLock> lock;
     MergeOutcome outcome;
   };
   std::vector<Pending> files;
+  // Always Samstag before Mittwoch, so two updates never wait for each other's second lock.
   for (const DrawFileKind& kind : {kSaturdayFile, kWednesdayFile}) {
     const std::filesystem::path path = FindIgnoringCase(folder, std::string(kind.name) + ".txt");
+    auto lock = std::make_unique<DrawFileLock>(path, lock_wait);
+    if (!lock->IsLocked()) {
+      report.lines.push_back(lock->FailureText());
+      return report;
+    }
+    // Read under the lock: what another writer saved before is merged, never overwritten.
     const std::optional<std::string> bytes = ReadBytes(path);
     if (!bytes) {
       report.lines.push_back("Die Datei " + std::string(kind.name) +
@@ -141,7 +169,7 @@ UpdateReport UpdateDrawFiles(const std::filesystem::path& folder, const ArchiveR
                              "geändert.");
       return report;
     }
-    files.push_back({path, MergeDrawFile(*bytes, archive.draws, kind, today)});
+    files.push_back({path, std::move(lock), MergeDrawFile(*bytes, archive.draws, kind, today)});
   }
 
   // A file that cannot be opened for writing (read-only, locked) fails before anything is written.
@@ -157,21 +185,36 @@ UpdateReport UpdateDrawFiles(const std::filesystem::path& folder, const ArchiveR
   }
   for (std::size_t i = 0; i < files.size(); ++i) {
     const Pending& file = files[i];
-    const char* name = i == 0 ? kSaturdayFile.name : kWednesdayFile.name;
-    if (file.outcome.Changed() && !ReplaceFile(file.path, file.outcome.bytes)) {
+    const MergeOutcome& outcome = file.outcome;
+    const std::string name = i == 0 ? kSaturdayFile.name : kWednesdayFile.name;
+    if (outcome.Changed() && !ReplaceFile(file.path, outcome.bytes)) {
       report.lines.push_back("Die Datei " + file.path.filename().string() +
                              " konnte nicht geschrieben werden und bleibt, wie sie war.");
       return report;
     }
-    if (file.outcome.added > 0)
-      report.lines.push_back(Plural(file.outcome.added, " neue Ziehung", " neue Ziehungen") +
-                             " für " + name + " übernommen");
-    if (file.outcome.completed > 0)
+    if (outcome.added > 0)
+      report.lines.push_back(Plural(outcome.added, " neue Ziehung", " neue Ziehungen") + " für " +
+                             name + " übernommen");
+    for (const Date& date : outcome.filled)
+      report.lines.push_back("Ziehung vom " + FormatDotted(date) + " für " + name +
+                             " nachgetragen");
+    if (outcome.completed > 0)
       report.lines.push_back("Superzahl bei " +
-                             Plural(file.outcome.completed, " Ziehung", " Ziehungen") + " für " +
-                             name + " ergänzt");
-    if (!file.outcome.Changed()) report.lines.push_back(std::string(name) + " ist aktuell");
-    report.lines.insert(report.lines.end(), file.outcome.notes.begin(), file.outcome.notes.end());
+                             Plural(outcome.completed, " Ziehung", " Ziehungen") + " für " + name +
+                             " ergänzt");
+    if (!outcome.Changed() && outcome.missing.empty() && outcome.future.empty())
+      report.lines.push_back(name + " ist aktuell");
+    report.lines.insert(report.lines.end(), outcome.notes.begin(), outcome.notes.end());
+    for (std::size_t k = 0; k < outcome.missing.size() && k < kNamedMissing; ++k)
+      report.lines.push_back(name + ": Die Ziehung vom " + FormatDotted(outcome.missing[k]) +
+                             " fehlt und ist im Archiv nicht zu finden.");
+    if (outcome.missing.size() > kNamedMissing)
+      report.lines.push_back(name + ": Es fehlen " +
+                             std::to_string(outcome.missing.size() - kNamedMissing) +
+                             " weitere Ziehungen, die im Archiv nicht zu finden sind.");
+    for (const Date& date : outcome.future)
+      report.lines.push_back(name + ": Die Ziehung vom " + FormatDotted(date) +
+                             " liegt in der Zukunft; bitte prüfen Sie das Datum in der Datei.");
   }
   // New draws that neither file takes are named, so that none goes missing unnoticed.
   const int oldest_end = std::min(files[0].outcome.newest, files[1].outcome.newest);

@@ -235,11 +235,11 @@ class WindowKitTest : public QObject {
     QCOMPARE(testing::DisplayedRows(dates), QStringList({"05.01.2002", "Käse € 3,5", "Ÿ"}));
 
     const int row = static_cast<int>(lines.size());
-    whole.BeginAppend(row);
-    dates.BeginAppend(row);
+    whole.BeginInsert(row);
+    dates.BeginInsert(row);
     lines.push_back("12.01.2002  10 20 30 40 41 49 / 01");
-    whole.EndAppend();
-    dates.EndAppend();
+    whole.EndInsert();
+    dates.EndInsert();
     QCOMPARE(testing::DisplayedRows(dates),
              QStringList({"05.01.2002", "Käse € 3,5", "Ÿ", "12.01.2002"}));
     QCOMPARE(whole.data(whole.index(3, 0), Qt::EditRole).toString(),

@@ -30,9 +30,23 @@ void FakeMainContext::Choose(int first, int last, int chosen_statistic, int meth
   tables.favourites = ChooseFavourites(tables.statistics, method);
 }
 
-void FakeMainContext::AppendDrawLine(const std::string& line) {
-  lines.push_back(line);
-  end = static_cast<int>(lines.size()) - 1;
+void FakeMainContext::InsertDrawLine(std::size_t row, const std::string& line) {
+  const bool at_end = row == lines.size();
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(row), line);
+  if (at_end) {
+    end = static_cast<int>(lines.size()) - 1;
+    return;
+  }
+  if (static_cast<int>(row) <= start) ++start;
+  if (static_cast<int>(row) <= end) ++end;
+}
+
+bool FakeMainContext::FollowDrawFile() {
+  const std::optional<std::vector<std::string>> read =
+      ReadDrawFile(AppFolderFile(draw_file + ".txt"));
+  if (!read || *read == lines) return false;
+  ++follows;
+  return Load(draw_file);
 }
 
 void FakeMainContext::ReloadDrawFile() {

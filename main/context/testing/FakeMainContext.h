@@ -32,8 +32,10 @@ class FakeMainContext : public MainContext {
   int RangeEnd() const override { return end; }
   QString DrawFileName() const override { return draw_file; }
   int ChosenStatistic() const override { return statistic; }
-  void AppendDrawLine(const std::string& line) override;
+  void InsertDrawLine(std::size_t row, const std::string& line) override;
   void ReloadDrawFile() override;
+  // Reloads whenever the file's draws differ from `lines`, choosing all of them.
+  bool FollowDrawFile() override;
   void ShowFavourites() override { ++favourites_shown; }
 
   QWidget owner;
@@ -45,6 +47,7 @@ class FakeMainContext : public MainContext {
   int end = -1;
   int statistic = 0;
   int reloads = 0;
+  int follows = 0;
   int favourites_shown = 0;
 
  private:

@@ -24,7 +24,11 @@ TEST(DrawEntryRobustnessTest, AnAppendThatFailsAtAnyStepKeepsTheDrawFileAsItWas)
     const auto file = folder.Write("Samstag.txt", before);
     {
       ScopedWriteFault fault(step);
-      EXPECT_FALSE(AppendToDrawFile(file, "14.05.2011  03 05 08 17 22 49 / 11"));
+      EXPECT_NE(
+          EnterDraw(file,
+                    {"30.04.2011  01 02 03 04 05 06 / 07", "07.05.2011  08 09 10 11 12 13 / 14"},
+                    "14.05.2011  03 05 08 17 22 49 / 11"),
+          EntryResult::kWritten);
     }
     EXPECT_EQ(TempFolder::Read(file), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
@@ -41,7 +45,7 @@ TEST(DrawEntryRobustnessTest, AfterAnAppendTheOldLinesReadAsBeforeWhateverEndedT
     TempFolder folder;
     const auto file = folder.Write("Samstag.txt", draw + end);
     ASSERT_EQ(ReadDrawFile(file), std::vector<std::string>{draw});
-    ASSERT_TRUE(AppendToDrawFile(file, added));
+    ASSERT_EQ(EnterDraw(file, {draw}, added), EntryResult::kWritten);
     EXPECT_EQ(ReadDrawFile(file), (std::vector<std::string>{draw, added}));
   }
 }

@@ -10,6 +10,12 @@ namespace {
 
 using testing::TempFolder;
 
+// As the window enters a draw: against the lines it loaded from the file.
+bool Enter(const std::filesystem::path& file, std::string_view line) {
+  const auto shown = ReadDrawFile(file);
+  return EnterDraw(file, shown.value_or(std::vector<std::string>{}), line) == EntryResult::kWritten;
+}
+
 TEST(DrawEntryTest, NextDrawIsAWeekLater) {
   const struct {
     const char* name;
@@ -115,7 +121,7 @@ TEST(DrawEntryTest, AppendingStartsANewLineAndEndsWithoutABreak) {
   for (const auto& c : cases) {
     TempFolder folder;
     const auto file = folder.Write("Samstag.txt", c.before);
-    ASSERT_TRUE(AppendToDrawFile(file, line)) << c.name;
+    ASSERT_TRUE(Enter(file, line)) << c.name;
     EXPECT_EQ(TempFolder::Read(file), c.before + "\r\n" + line) << c.name;
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path()))
@@ -133,7 +139,7 @@ TEST(DrawEntryTest, AppendingThroughALinkKeepsTheLink) {
   const auto real = folder.Write("Daten/Samstag.txt", "07.05.2011  01 02 03 04 05 06 / 07");
   const auto link = folder / "Samstag.txt";
   std::filesystem::create_symlink(real, link);
-  ASSERT_TRUE(AppendToDrawFile(link, "14.05.2011  03 05 08 17 22 49 / 11"));
+  ASSERT_TRUE(Enter(link, "14.05.2011  03 05 08 17 22 49 / 11"));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(TempFolder::Read(real),
             "07.05.2011  01 02 03 04 05 06 / 07\r\n14.05.2011  03 05 08 17 22 49 / 11");
@@ -142,18 +148,86 @@ TEST(DrawEntryTest, AppendingThroughALinkKeepsTheLink) {
 TEST(DrawEntryTest, AppendingTwiceReloadsAsTheSameDraws) {
   TempFolder folder;
   const auto file = folder.Write("Mittwoch.txt", "02.01.2002  07 08 09 10 11 12 / 13");
-  ASSERT_TRUE(AppendToDrawFile(file, "09.01.2002  13 14 15 16 17 18 / 19"));
-  ASSERT_TRUE(AppendToDrawFile(file, "16.01.2002  01 02 03 04 05 06 / 07"));
+  ASSERT_TRUE(Enter(file, "09.01.2002  13 14 15 16 17 18 / 19"));
+  ASSERT_TRUE(Enter(file, "16.01.2002  01 02 03 04 05 06 / 07"));
   const std::vector<std::string> expected = {"02.01.2002  07 08 09 10 11 12 / 13",
                                              "09.01.2002  13 14 15 16 17 18 / 19",
                                              "16.01.2002  01 02 03 04 05 06 / 07"};
   EXPECT_EQ(ReadDrawFile(file), expected);
 }
 
-TEST(DrawEntryTest, AMissingFileIsCreated) {
+// The window loaded the file, so a file gone since is no file to start anew.
+TEST(DrawEntryTest, AMissingFileIsNotCreated) {
   TempFolder folder;
-  ASSERT_TRUE(AppendToDrawFile(folder / "Samstag.txt", "x"));
-  EXPECT_EQ(TempFolder::Read(folder / "Samstag.txt"), "\r\nx");
+  EXPECT_EQ(EnterDraw(folder / "Samstag.txt", {}, "14.05.2011  03 05 08 17 22 49 / 11"),
+            EntryResult::kNotWritten);
+  EXPECT_FALSE(std::filesystem::exists(folder / "Samstag.txt"));
+}
+
+// The file decides, not the window: what another program wrote since the window loaded it is never
+// overwritten, a date is never entered twice, and dates stay ascending.
+TEST(DrawEntryTest, TheEntryJudgesTheFileAsItIsNow) {
+  const std::string a = "06.06.2026  01 02 03 04 05 06 / S1";
+  const std::string b = "13.06.2026  07 08 09 10 11 12 / S2";
+  const std::string c = "20.06.2026  13 14 15 16 17 18 / S3";
+  const std::string future = "13.06.2036  19 20 21 22 23 24 / S4";
+  const struct {
+    const char* name;
+    std::string file;
+    std::vector<std::string> shown;
+    std::string line;
+    EntryResult result;
+    std::string after;  // the file afterwards
+  } cases[] = {
+      {"the next draw",
+       a + "\r\n" + b,
+       {a, b},
+       c,
+       EntryResult::kWritten,
+       a + "\r\n" + b + "\r\n" + c},
+      {"a missing draw goes in before the later one",
+       a + "\r\n" + c,
+       {a, c},
+       b,
+       EntryResult::kWritten,
+       a + "\r\n" + b + "\r\n" + c},
+      {"before a line dated in the future",
+       a + "\r\n" + future,
+       {a, future},
+       b,
+       EntryResult::kWritten,
+       a + "\r\n" + b + "\r\n" + future},
+      {"a missing draw in an LF file keeps LF",
+       a + "\n" + c + "\n",
+       {a, c},
+       b,
+       EntryResult::kWritten,
+       a + "\n" + b + "\n" + c + "\n"},
+      {"another program appended since",
+       a + "\r\n" + b,
+       {a},
+       "13.06.2026  01 02 03 04 05 06 / S0",
+       EntryResult::kFileChanged,
+       a + "\r\n" + b},
+      {"another program changed a line",
+       a + "\r\n" + c,
+       {a, b},
+       c,
+       EntryResult::kFileChanged,
+       a + "\r\n" + c},
+      {"a date already in the file",
+       a + "\r\n" + b,
+       {a, b},
+       "13.06.2026  01 02 03 04 05 06 / S0",
+       EntryResult::kDateTaken,
+       a + "\r\n" + b},
+  };
+  for (const auto& t : cases) {
+    TempFolder folder;
+    const auto file = folder.Write("Samstag.txt", t.file);
+    EXPECT_EQ(EnterDraw(file, t.shown, t.line), t.result) << t.name;
+    EXPECT_EQ(TempFolder::Read(file), t.after) << t.name;
+  }
 }
 
 TEST(DrawEntryTest, AReadOnlyFileStaysAsItWas) {
@@ -162,7 +236,7 @@ TEST(DrawEntryTest, AReadOnlyFileStaysAsItWas) {
   const auto file = folder.Write("Samstag.txt", before);
   std::filesystem::permissions(file, std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::remove);
-  EXPECT_FALSE(AppendToDrawFile(file, "14.05.2011  03 05 08 17 22 49 / 11"));
+  EXPECT_FALSE(Enter(file, "14.05.2011  03 05 08 17 22 49 / 11"));
   EXPECT_EQ(TempFolder::Read(file), before);
 }
 

@@ -1,0 +1,51 @@
+#include "common/locking/DrawFileLock.h"
+
+#include <QLockFile>
+
+#include "common/FileNames.h"
+#include "common/widgets/FilePaths.h"
+
+namespace zalvero {
+
+DrawFileLock::DrawFileLock(const std::filesystem::path& draw_file, std::chrono::milliseconds wait)
+    : file_name_(PathToUtf8(draw_file.filename())) {
+  std::filesystem::path lock_path = draw_file;
+  lock_path += ".lock";
+  lock_ = std::make_unique<QLockFile>(FromFilePath(lock_path));
+#ifndef _WIN32
+  // As every safe write refuses a read-only folder, even for root, so does its lock.
+  std::error_code ec;
+  const auto folder = std::filesystem::status(
+      draw_file.has_parent_path() ? draw_file.parent_path() : std::filesystem::path("."), ec);
+  if (!ec &&
+      (folder.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
+    return;
+#endif
+  // Only a dead holder makes a lock stale, never its age: a live writer on a slow disk keeps it.
+  lock_->setStaleLockTime(0);
+  if (lock_->tryLock(static_cast<int>(wait.count()))) {
+    state_ = State::kLocked;
+    return;
+  }
+  state_ = lock_->error() == QLockFile::LockFailedError ? State::kBusy : State::kNotMade;
+}
+
+DrawFileLock::~DrawFileLock() = default;
+
+std::string DrawFileLock::FailureText() const {
+  switch (state_) {
+    case State::kBusy:
+      return "Die Datei " + file_name_ +
+             " wird gerade von einem anderen Programm geändert; nichts wurde geschrieben. Bitte "
+             "versuchen Sie es gleich noch einmal.";
+    case State::kNotMade:
+      return "Die Datei " + file_name_ +
+             " kann nicht gesperrt werden (ist der Ordner schreibgeschützt?); nichts wurde "
+             "geschrieben.";
+    case State::kLocked:
+      break;
+  }
+  return {};
+}
+
+}  // namespace zalvero
