@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include "common/locking/testing/LockHolder.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "tools/download/DrawUpdate.h"
@@ -216,6 +217,24 @@ class DownloadFetchTest : public QObject {
     QVERIFY(!refused.ok);
     QCOMPARE(refused.lines.at(0),
              std::string("Der Server 127.0.0.1 hat die Verbindung abgelehnt."));
+  }
+
+  // Another writer holds Samstag.txt's lock and appends a draw a second later: the update waits,
+  // reads the file afterwards and keeps that draw beside its own.
+  void anotherWritersDrawIsKept() {
+    folder_->Write("archiv.json",
+                   R"([{"date":"25.07.2026","Lottozahl":[2,9,17,30,41,49],"Superzahl":0}])");
+    PointAt(QUrl::fromLocalFile(QString::fromStdString((folder_->Path() / "archiv.json").string()))
+                .toString());
+    testing::LockHolder other;
+    QVERIFY(other.Start(folder_->Path() / "Samstag.txt",
+                        {"append", "1000", "18.07.2026  05 17 33 35 39 47 / S6"}));
+    const UpdateReport report = Run();
+    QCOMPARE(other.Finish(), 0);
+    QVERIFY(report.ok);
+    QCOMPARE(TempFolder::Read(folder_->Path() / "Samstag.txt"),
+             std::string(kSaturday) +
+                 "\r\n18.07.2026  05 17 33 35 39 47 / S6\r\n25.07.2026  02 09 17 30 41 49 / S0");
   }
 
   void theWindowShowsTheResultAndCanCancel() {

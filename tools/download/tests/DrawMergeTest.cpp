@@ -108,6 +108,85 @@ TEST(DrawMergeTest, AppendsNewDrawsAndCompletesSuperzahlen) {
   }
 }
 
+// The one insertion Download makes besides new draws: a draw day the file lacks between its first
+// and its newest draw, put in its place. What the archive cannot fill stays named.
+TEST(DrawMergeTest, FillsMissingDrawsInDateOrderAndNamesTheRest) {
+  const std::string a = "04.07.2026  01 02 03 04 05 06 / S5";
+  const std::string c = "18.07.2026  05 17 33 35 39 47 / S6";
+  const std::string future = "13.06.2036  01 02 03 04 05 06 / S1";
+  const ArchiveDraw b = Drawn("11.07.2026", {7, 8, 9, 10, 11, 12}, 3);
+  const std::string b_line = "11.07.2026  07 08 09 10 11 12 / S3";
+  const ArchiveDraw d = Drawn("25.07.2026", {2, 9, 17, 30, 41, 49}, 0);
+  const std::string d_line = "25.07.2026  02 09 17 30 41 49 / S0";
+  const struct {
+    const char* name;
+    std::string file;
+    std::vector<ArchiveDraw> draws;
+    std::string expected;
+    int added;
+    std::vector<Date> filled;
+    std::vector<Date> missing;
+    std::vector<Date> future;
+  } cases[] = {
+      {"a hole filled in its place",
+       a + "\r\n" + c,
+       {b},
+       a + "\r\n" + b_line + "\r\n" + c,
+       0,
+       {Date{11, 7, 2026}},
+       {},
+       {}},
+      {"a hole the archive lacks stays named",
+       a + "\r\n" + c,
+       {d},
+       a + "\r\n" + c + "\r\n" + d_line,
+       1,
+       {},
+       {Date{11, 7, 2026}},
+       {}},
+      {"a line in the future neither stops new draws nor loses its place",
+       a + "\r\n" + future,
+       {b},
+       a + "\r\n" + b_line + "\r\n" + future,
+       1,
+       {},
+       {},
+       {Date{13, 6, 2036}}},
+      {"an LF file gets LF",
+       a + "\n" + c + "\n",
+       {b},
+       a + "\n" + b_line + "\n" + c + "\n",
+       0,
+       {Date{11, 7, 2026}},
+       {},
+       {}},
+  };
+  for (const auto& t : cases) {
+    const MergeOutcome outcome = MergeDrawFile(t.file, t.draws, kSaturdayFile, kToday);
+    EXPECT_EQ(outcome.bytes, t.expected) << t.name;
+    EXPECT_EQ(outcome.added, t.added) << t.name;
+    EXPECT_EQ(outcome.filled, t.filled) << t.name;
+    EXPECT_EQ(outcome.missing, t.missing) << t.name;
+    EXPECT_EQ(outcome.future, t.future) << t.name;
+  }
+}
+
+// Ziehung A and B of one Wednesday fill one missing day, A first.
+TEST(DrawMergeTest, BothDrawsOfADoubleWednesdayFillItsDay) {
+  const std::string file =
+      "04.06.1986  01 02 03 04 05 06 / 07\r\n04.06.1986  11 12 13 14 15 16 / 17\r\n"
+      "18.06.1986  21 22 23 24 25 26 / 27\r\n18.06.1986  31 32 33 34 35 36 / 37";
+  const std::vector<ArchiveDraw> draws = {Drawn("11.06.1986", {1, 2, 3, 4, 5, 7}, std::nullopt),
+                                          Drawn("11.06.1986", {1, 2, 3, 4, 5, 8}, std::nullopt)};
+  const MergeOutcome outcome = MergeDrawFile(file, draws, kWednesdayFile, kToday);
+  EXPECT_EQ(outcome.filled, std::vector<Date>{Date(11, 6, 1986)});
+  EXPECT_EQ(TakenDrawLines(outcome.bytes),
+            (std::vector<std::string>{
+                "04.06.1986  01 02 03 04 05 06 / 07", "04.06.1986  11 12 13 14 15 16 / 17",
+                "11.06.1986  01 02 03 04 05 07 / 00", "11.06.1986  01 02 03 04 05 08 / 00",
+                "18.06.1986  21 22 23 24 25 26 / 27", "18.06.1986  31 32 33 34 35 36 / 37"}));
+}
+
 TEST(DrawArchiveTest, ReadsTheArchiveAndLeavesOutWhatBreaksARule) {
   const struct {
     const char* name;
@@ -257,6 +336,53 @@ TEST_F(DrawUpdateTest, TheShippedFilesAreRebuiltByteForByte) {
       UpdateDrawFiles(folder_.Path(), ReadArchive(ArchiveOf(history_)), kToday);
   EXPECT_EQ(again.lines, (std::vector<std::string>{"Samstag ist aktuell", "Mittwoch ist aktuell"}));
   EXPECT_EQ(std::filesystem::last_write_time(folder_ / "Samstag.txt"), before);
+}
+
+// Named at every run until an archive fills it; then the file is the shipped one again.
+TEST_F(DrawUpdateTest, AMissingDrawIsNamedUntilTheArchiveFillsIt) {
+  std::string saturday = full_["Samstag.txt"];
+  const std::string hole = "11.07.2026  01 04 06 20 41 48 / S3\r\n";
+  ASSERT_NE(saturday.find(hole), std::string::npos);
+  saturday.erase(saturday.find(hole), hole.size());
+  folder_.Write("Samstag.txt", saturday);
+  folder_.Write("Mittwoch.txt", full_["Mittwoch.txt"]);
+  std::vector<std::string> lacking;
+  for (const std::string& line : history_)
+    if (line.substr(0, 10) != "11.07.2026") lacking.push_back(line);
+  for (int run = 0; run < 2; ++run) {
+    const UpdateReport report =
+        UpdateDrawFiles(folder_.Path(), ReadArchive(ArchiveOf(lacking)), kToday);
+    EXPECT_TRUE(report.ok);
+    EXPECT_EQ(report.lines,
+              (std::vector<std::string>{
+                  "Samstag: Die Ziehung vom 11.07.2026 fehlt und ist im Archiv nicht zu finden.",
+                  "Mittwoch ist aktuell"}));
+    EXPECT_EQ(TempFolder::Read(folder_ / "Samstag.txt"), saturday);
+  }
+  const UpdateReport filled =
+      UpdateDrawFiles(folder_.Path(), ReadArchive(ArchiveOf(history_)), kToday);
+  EXPECT_EQ(filled.lines,
+            (std::vector<std::string>{"Ziehung vom 11.07.2026 für Samstag nachgetragen",
+                                      "Mittwoch ist aktuell"}));
+  EXPECT_EQ(TempFolder::Read(folder_ / "Samstag.txt"), full_["Samstag.txt"]);
+}
+
+// A mistyped newest line no longer makes every run say "aktuell".
+TEST_F(DrawUpdateTest, ALineDatedInTheFutureIsNamedAndNewDrawsStillCome) {
+  folder_.Write("Samstag.txt",
+                "04.07.2026  01 02 03 04 05 06 / S5\r\n13.06.2036  01 02 03 04 05 06 / S1");
+  folder_.Write("Mittwoch.txt", full_["Mittwoch.txt"]);
+  const UpdateReport report = UpdateDrawFiles(
+      folder_.Path(),
+      ReadArchive(R"([{"date":"11.07.2026","Lottozahl":[7,8,9,10,11,12],"Superzahl":3}])"), kToday);
+  EXPECT_EQ(report.lines,
+            (std::vector<std::string>{"1 neue Ziehung für Samstag übernommen",
+                                      "Samstag: Die Ziehung vom 13.06.2036 liegt in der Zukunft; "
+                                      "bitte prüfen Sie das Datum in der Datei.",
+                                      "Mittwoch ist aktuell"}));
+  EXPECT_EQ(TempFolder::Read(folder_ / "Samstag.txt"),
+            "04.07.2026  01 02 03 04 05 06 / S5\r\n11.07.2026  07 08 09 10 11 12 / S3\r\n"
+            "13.06.2036  01 02 03 04 05 06 / S1");
 }
 
 TEST_F(DrawUpdateTest, FailuresChangeNoFile) {
