@@ -62,6 +62,18 @@ std::optional<std::size_t> InsertionOffset(std::string_view bytes, const Date& d
 // The same place among a file's taken draw lines: the index of the first line dated later, or the
 // number of lines.
 std::size_t InsertionRow(std::span<const std::string> lines, const Date& date);
+// The range after the draw file changed on disk: each end stays on its draw (found by date; of
+// two draws of one date the start takes the first, the end the last), and an end on the newest draw
+// stays on the newest. Nothing when a draw of the range is gone or the range was empty: then the
+// default range holds.
+struct DrawRange {
+  int start = -1;
+  int end = -1;
+  friend bool operator==(DrawRange, DrawRange) = default;
+};
+std::optional<DrawRange> FollowRange(const std::vector<std::string>& old_lines, DrawRange old_range,
+                                     const std::vector<std::string>& new_lines);
+
 // The file's own line break: CR LF unless it has only LF.
 std::string_view LineBreakOf(std::string_view bytes);
 

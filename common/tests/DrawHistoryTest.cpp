@@ -143,6 +143,31 @@ TEST(DrawHistoryTest, ANewLineGoesBeforeTheFirstLaterDraw) {
   EXPECT_EQ(LineBreakOf("a"), "\r\n");
 }
 
+TEST(DrawHistoryTest, TheRangeFollowsItsDrawsIntoTheChangedFile) {
+  const std::string a = "30.05.2026  x", b = "06.06.2026  x", c = "13.06.2026  x",
+                    d = "20.06.2026  x", e = "27.06.2026  x";
+  const std::string a2 = "04.06.1986  A", b2 = "04.06.1986  B";
+  const struct {
+    const char* name;
+    std::vector<std::string> before;
+    DrawRange range;
+    std::vector<std::string> after;
+    std::optional<DrawRange> kept;
+  } cases[] = {
+      {"draws appended: an end on the newest follows",
+       {a, b, c},
+       {1, 2},
+       {a, b, c, d, e},
+       {{1, 4}}},
+      {"an end before the newest stays on its draw", {a, b, c}, {0, 1}, {a, b, c, d}, {{0, 1}}},
+      {"a draw inserted before the range shifts it", {a, c, d}, {1, 1}, {a, b, c, d}, {{2, 2}}},
+      {"Ziehung A starts, Ziehung B ends", {a2, b2, c}, {0, 1}, {a2, b2, c, d}, {{0, 1}}},
+      {"the start's draw is gone", {a, b, c}, {1, 2}, {a, c, d}, std::nullopt},
+      {"an empty range", {}, {-1, -1}, {a}, std::nullopt},
+  };
+  for (const auto& t : cases) EXPECT_EQ(FollowRange(t.before, t.range, t.after), t.kept) << t.name;
+}
+
 TEST(DrawHistoryTest, CalendarsByNameAndTheDoubleWednesdays) {
   EXPECT_EQ(CalendarOf("samstag")->weekday, 6);
   EXPECT_EQ(CalendarOf("Mittwoch")->weekday, 3);

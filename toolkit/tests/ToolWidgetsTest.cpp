@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "common/TextFile.h"
 #include "common/TipListFile.h"
 #include "common/testing/LargeFiles.h"
 #include "common/testing/TempFolder.h"
@@ -231,6 +232,21 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(SelectedRow(w.panel->lstGesamt), 2);
     QVERIFY(!w.cmdAnalyse->isEnabled());
     QCOMPARE(platform_->wait_cursor_depth, 0);
+  }
+
+  // Another program adds a draw while the tool is open: the next analysis reads it, the range's
+  // start kept and its end on the newest draw.
+  void theAnalysisReadsTheDrawFileAsItIsNow() {
+    HostWindow& w = StartWithTips({"01 02 03 04 05 06"});
+    w.panel->cboDatum1->setCurrentIndex(1);
+    QVERIFY(ReplaceFile(*folder_ / "Samstag.txt",
+                        std::string(kSaturday) + "\r\n26.01.2002  01 02 03 04 05 06 / 07"));
+    w.cmdAnalyse->click();
+    QCOMPARE(w.panel->cboDatum1->currentText(), QString("12.01.2002"));
+    QCOMPARE(w.panel->cboDatum2->currentText(), QString("26.01.2002"));
+    QCOMPARE(Items(w.panel->lstErgebnis),
+             QStringList({"26.01.2002  01 02 03 04 05 06 / 07  6er (1)"}));
+    QVERIFY(!w.range->FollowDrawFile());
   }
 
   void analysisCountsThePlayersSuperzahlFromTheSettings() {

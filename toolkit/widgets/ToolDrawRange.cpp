@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "common/Draw.h"
+#include "common/DrawHistory.h"
 #include "common/Tools.h"
 #include "common/widgets/LinesModel.h"
 #include "common/widgets/Platform.h"
@@ -66,13 +67,9 @@ bool ToolDrawRange::LoadToolDraws(const QString& name) {
   std::optional<std::vector<std::string>> lines;
   const bool exists = FileExists(ToFilePath(path));
   if (exists) lines = ReadDrawFile(ToFilePath(path));
-  if (lines) {
-    lines_ = std::move(*lines);
-    draws_.reserve(lines_.size());
-    for (const std::string& line : lines_) draws_.push_back(PrepareDraw(line));
-  }
   line_model_->EndReset();
   date_model_->EndReset();
+  if (lines) TakeLines(std::move(*lines));
   if (!lines_.empty()) {
     const int last = static_cast<int>(lines_.size()) - 1;
     controls_.cboZiehungen->setCurrentIndex(last);
@@ -91,6 +88,36 @@ bool ToolDrawRange::LoadToolDraws(const QString& name) {
     platform_.ShowError(window_, "Die Datei konnte nicht gelesen werden!", "Datei: " + file_name);
   emit RangeChanged();
   emit DrawFileLoaded();
+  return true;
+}
+
+void ToolDrawRange::TakeLines(std::vector<std::string> lines) {
+  line_model_->BeginReset();
+  date_model_->BeginReset();
+  lines_ = std::move(lines);
+  draws_.clear();
+  draws_.reserve(lines_.size());
+  for (const std::string& line : lines_) draws_.push_back(PrepareDraw(line));
+  line_model_->EndReset();
+  date_model_->EndReset();
+}
+
+bool ToolDrawRange::FollowDrawFile() {
+  const std::filesystem::path path = ToFilePath(ToolFilePath(platform_, DrawFileName() + ".txt"));
+  // A file gone or unreadable just now keeps the draws the tool has.
+  std::optional<std::vector<std::string>> lines;
+  if (FileExists(path)) lines = ReadDrawFile(path);
+  if (!lines || *lines == lines_) return false;
+  WaitCursor wait(platform_);
+  const std::optional<DrawRange> kept = FollowRange(lines_, DrawRange{First(), Last()}, *lines);
+  selecting_ = true;
+  TakeLines(std::move(*lines));
+  const int last = static_cast<int>(lines_.size()) - 1;
+  controls_.cboZiehungen->setCurrentIndex(last);
+  if (controls_.cboDatum1 != nullptr) controls_.cboDatum1->setCurrentIndex(kept ? kept->start : 0);
+  if (controls_.cboDatum2 != nullptr) controls_.cboDatum2->setCurrentIndex(kept ? kept->end : last);
+  selecting_ = false;
+  emit RangeChanged();
   return true;
 }
 

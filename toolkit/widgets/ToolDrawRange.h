@@ -49,6 +49,11 @@ class ToolDrawRange : public QObject {
   // after "Datei wurde nicht gefunden!"; one without draws leaves the lists empty.
   bool LoadToolDraws(const QString& name);
 
+  // Reads the file again when another program changed its draws since it was loaded, keeping the
+  // range where its draws still are (else the whole file), with a RangeChanged. Every computation
+  // over the draws calls it first. False when nothing changed.
+  bool FollowDrawFile();
+
   // Exchanges the two selections when "bis:" stands before "von:".
   void PutRangeInOrder();
 
@@ -79,6 +84,8 @@ class ToolDrawRange : public QObject {
   std::vector<PreparedDraw> draws_;
   LinesModel* line_model_;
   LinesModel* date_model_;
+  void TakeLines(std::vector<std::string> lines);
+
   // Set while code selects several entries in a row, so the range reports one change.
   bool selecting_ = false;
 };

@@ -89,6 +89,8 @@ void ToolTipAnalysis::ResetAnalysis() {
 }
 
 void ToolTipAnalysis::AnalyseTipList() {
+  // Download or the main program may have added draws since the tool loaded the file.
+  range_.FollowDrawFile();
   if (range_.IsEmpty()) return;
   window_->setWindowTitle(QString::fromStdString(ProgressCaption(0)));
   WaitCursor wait(platform_);

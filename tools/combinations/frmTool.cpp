@@ -180,6 +180,8 @@ void frmTool::ChooseWeeks() {
 }
 
 void frmTool::Calculate() {
+  // Download or the main program may have added draws since the tool loaded the file.
+  range_->FollowDrawFile();
   if (range_->IsEmpty()) return;
   setWindowTitle(QString::fromStdString(CalculationCaption(0)));
   WaitCursor wait(platform_);
