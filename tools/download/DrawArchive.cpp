@@ -58,6 +58,43 @@ std::optional<ArchiveDraw> ReadEntry(const QJsonValue& value) {
   return draw;
 }
 
+// Qt's errorString is English.
+std::string JsonFault(QJsonParseError::ParseError error) {
+  switch (error) {
+    case QJsonParseError::UnterminatedObject:
+      return "ein Objekt ist nicht abgeschlossen";
+    case QJsonParseError::MissingNameSeparator:
+      return "nach einem Namen fehlt der Doppelpunkt";
+    case QJsonParseError::UnterminatedArray:
+      return "eine Liste ist nicht abgeschlossen";
+    case QJsonParseError::MissingValueSeparator:
+      return "zwischen zwei Werten fehlt ein Komma";
+    case QJsonParseError::IllegalValue:
+      return "ungültiger Wert";
+    case QJsonParseError::TerminationByNumber:
+      return "die Antwort bricht in einer Zahl ab";
+    case QJsonParseError::IllegalNumber:
+      return "ungültige Zahl";
+    case QJsonParseError::IllegalEscapeSequence:
+      return "ungültiges Escape-Zeichen in einer Zeichenkette";
+    case QJsonParseError::IllegalUTF8String:
+      return "eine Zeichenkette ist kein gültiges UTF-8";
+    case QJsonParseError::UnterminatedString:
+      return "eine Zeichenkette ist nicht abgeschlossen";
+    case QJsonParseError::MissingObject:
+      return "nach einem Komma fehlt ein Wert";
+    case QJsonParseError::DeepNesting:
+      return "zu tief verschachtelt";
+    case QJsonParseError::DocumentTooLarge:
+      return "zu groß";
+    case QJsonParseError::GarbageAtEnd:
+      return "nach dem Ende folgen weitere Zeichen";
+    case QJsonParseError::NoError:
+      break;
+  }
+  return "unbekannter Fehler";
+}
+
 }  // namespace
 
 int DateKey(const Date& date) { return Days(date).time_since_epoch().count(); }
@@ -68,12 +105,15 @@ int Weekday(const Date& date) {
 
 ArchiveRead ReadArchive(const QByteArray& body) {
   ArchiveRead read;
+  if (body.trimmed().isEmpty()) {
+    read.error = "Die Antwort ist leer; sie enthält kein Ziehungsarchiv.";
+    return read;
+  }
   QJsonParseError parse_error;
   const QJsonDocument document = QJsonDocument::fromJson(body, &parse_error);
   if (parse_error.error != QJsonParseError::NoError) {
     read.error = "Die Antwort ist kein gültiges Ziehungsarchiv (JSON-Fehler bei Zeichen " +
-                 std::to_string(parse_error.offset) + ": " +
-                 parse_error.errorString().toStdString() + ").";
+                 std::to_string(parse_error.offset) + ": " + JsonFault(parse_error.error) + ").";
     return read;
   }
   QJsonArray entries;

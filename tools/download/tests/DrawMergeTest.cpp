@@ -149,21 +149,6 @@ TEST(DrawArchiveTest, ReadsTheArchiveAndLeavesOutWhatBreaksARule) {
        1,
        "",
        {"Das Archiv nennt für den 25.07.2026 verschiedene Zahlen; diese Ziehung wird übergangen."}},
-      {"truncated",
-       R"({"data":[{"date":"18.07.2026","Lottozahl":[5,17)",
-       0,
-       "Die Antwort ist kein gültiges Ziehungsarchiv",
-       {}},
-      {"a number beyond any range",
-       R"([{"date":"25.07.2026","Lottozahl":[1e400,2,3,4,5,6]}])",
-       0,
-       "Die Antwort ist kein gültiges Ziehungsarchiv",
-       {}},
-      {"an error page",
-       "<html><body>Wartungsarbeiten</body></html>",
-       0,
-       "Die Antwort ist kein gültiges Ziehungsarchiv",
-       {}},
       {"no list", R"({"data":5})", 0, "Die Antwort enthält keine Liste von Ziehungen.", {}},
       {"an empty list", R"({"data":[]})", 0, "Das Archiv enthält keine Ziehungen.", {}},
       {"nothing usable",
@@ -184,9 +169,35 @@ TEST(DrawArchiveTest, ReadsTheArchiveAndLeavesOutWhatBreaksARule) {
                   R"({"date":"18.07.2026","Lottozahl":[5,17,33,35,39,47],"Superzahl":6}])");
   ASSERT_EQ(read.draws.size(), 1u);
   EXPECT_EQ(read.draws[0], Drawn("18.07.2026", {5, 17, 33, 35, 39, 47}, 6));
+}
+
+TEST(DrawArchiveTest, NamesJsonFaultsInGerman) {
+  const struct {
+    const char* body;
+    std::string fault;
+  } cases[] = {
+      {"<html><body>Wartungsarbeiten</body></html>", "Zeichen 1: ungültiger Wert"},
+      {R"({"data":[{"date":"18.07.2026","Lottozahl":[5,17)",
+       "Zeichen 47: die Antwort bricht in einer Zahl ab"},
+      {R"({"data" [1]})", "Zeichen 9: nach einem Namen fehlt der Doppelpunkt"},
+      {"[1 2]", "Zeichen 4: zwischen zwei Werten fehlt ein Komma"},
+      {"[1e400]", "Zeichen 6: ungültige Zahl"},
+      {R"(["18.07.2026)", "Zeichen 13: eine Zeichenkette ist nicht abgeschlossen"},
+      {"[\"\xff\"]", "Zeichen 2: eine Zeichenkette ist kein gültiges UTF-8"},
+      {"[1,]", "Zeichen 4: nach einem Komma fehlt ein Wert"},
+      {"[1] x", "Zeichen 4: nach dem Ende folgen weitere Zeichen"},
+      {"{5:1}", "Zeichen 2: ein Objekt ist nicht abgeschlossen"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadArchive(QByteArray(c.body)).error,
+              "Die Antwort ist kein gültiges Ziehungsarchiv (JSON-Fehler bei " + c.fault + ").")
+        << c.body;
+  }
   // Deep nesting is refused by the parser, not by the stack.
-  const ArchiveRead deep = ReadArchive(QByteArray(100'000, '[') + QByteArray(100'000, ']'));
-  EXPECT_FALSE(deep.error.empty());
+  EXPECT_EQ(ReadArchive(QByteArray(100'000, '[') + QByteArray(100'000, ']')).error,
+            "Die Antwort ist kein gültiges Ziehungsarchiv (JSON-Fehler bei Zeichen 1025: zu tief "
+            "verschachtelt).");
+  EXPECT_EQ(ReadArchive(" \r\n").error, "Die Antwort ist leer; sie enthält kein Ziehungsarchiv.");
 }
 
 // The archive as the shipped history gives it, Wednesday and Saturday in one list.
