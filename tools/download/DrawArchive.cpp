@@ -95,6 +95,15 @@ std::string JsonFault(QJsonParseError::ParseError error) {
   return "unbekannter Fehler";
 }
 
+// From 04.06.1986 to 29.11.2000 each Wednesday had two draws, "Ziehung A" and "Ziehung B", under
+// one date.
+int DrawsOnDate(const Date& date) {
+  static const int first = DateKey({4, 6, 1986});
+  static const int last = DateKey({29, 11, 2000});
+  const int key = DateKey(date);
+  return key >= first && key <= last && Weekday(date) == 3 ? 2 : 1;
+}
+
 }  // namespace
 
 int DateKey(const Date& date) { return Days(date).time_since_epoch().count(); }
@@ -126,7 +135,7 @@ ArchiveRead ReadArchive(const QByteArray& body) {
     return read;
   }
 
-  std::map<int, ArchiveDraw> by_date;
+  std::map<int, std::vector<ArchiveDraw>> by_date;  // each date's draws in the archive's order
   std::set<int> disputed;
   int unusable = 0;
   for (const QJsonValue& value : entries) {
@@ -136,22 +145,27 @@ ArchiveRead ReadArchive(const QByteArray& body) {
       continue;
     }
     const int key = DateKey(draw->date);
-    const auto [found, inserted] = by_date.emplace(key, *draw);
-    if (inserted || found->second == *draw) continue;
-    // The same numbers once with and once without a Superzahl are one draw.
-    if (found->second.numbers == draw->numbers && (!found->second.superzahl || !draw->superzahl)) {
-      if (!found->second.superzahl) found->second.superzahl = draw->superzahl;
-      continue;
+    std::vector<ArchiveDraw>& same_date = by_date[key];
+    const auto same = std::find_if(same_date.begin(), same_date.end(), [&](const ArchiveDraw& d) {
+      return d.numbers == draw->numbers;
+    });
+    if (same == same_date.end() && static_cast<int>(same_date.size()) < DrawsOnDate(draw->date)) {
+      same_date.push_back(*draw);
+    } else if (same != same_date.end() &&
+               (!same->superzahl || !draw->superzahl || same->superzahl == draw->superzahl)) {
+      // The same numbers once with and once without a Superzahl are one draw.
+      if (!same->superzahl) same->superzahl = draw->superzahl;
+    } else {
+      disputed.insert(key);
     }
-    disputed.insert(key);
   }
-  for (const auto& [key, draw] : by_date) {
+  for (const auto& [key, draws] : by_date) {
     if (disputed.count(key) != 0) {
-      read.notes.push_back("Das Archiv nennt für den " + FormatDotted(draw.date) +
+      read.notes.push_back("Das Archiv nennt für den " + FormatDotted(draws.front().date) +
                            " verschiedene Zahlen; diese Ziehung wird übergangen.");
       continue;
     }
-    read.draws.push_back(draw);
+    read.draws.insert(read.draws.end(), draws.begin(), draws.end());
   }
   if (entries.isEmpty()) read.error = "Das Archiv enthält keine Ziehungen.";
   if (unusable > 0) {
