@@ -29,7 +29,7 @@ constexpr char kArchive[] =
     R"({"date":"22.07.2026","Lottozahl":[3,5,10,14,25,49],"Superzahl":3}]})";
 
 // A web server on 127.0.0.1 that answers each path with a canned response; "/stall" never
-// answers, "/tropfen" sends a byte every 200 ms.
+// answers, "/tropfen" sends a byte every 100 ms.
 class FixtureServer : public QTcpServer {
  public:
   FixtureServer() {
@@ -91,7 +91,7 @@ class FixtureServer : public QTcpServer {
       socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
       auto* drip = new QTimer(socket);
       connect(drip, &QTimer::timeout, socket, [socket] { socket->write(" "); });
-      drip->start(200);
+      drip->start(100);
     } else if (path != "/stall") {
       Send(socket, "404 Not Found", "nicht da");
     }
