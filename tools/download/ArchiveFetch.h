@@ -8,11 +8,13 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 namespace zalvero {
 
 struct FetchLimits {
   int timeout_ms = 30'000;  // without a byte received
+  int total_ms = 120'000;   // the whole transfer, so that a trickling server cannot hold it
   qint64 max_bytes = 16 * 1024 * 1024;
   int max_redirects = 5;
 };
@@ -21,8 +23,13 @@ struct FetchLimits {
 // run or open anything else. Empty with `error` set when the address is unusable.
 QUrl ArchiveUrl(const QString& address, QString* error);
 
+// The address as the window and every message show it: without user name and password. Where
+// QUrl cannot parse it, what sits between "//" and the last "@" is blanked out.
+QString ShownAddress(const QString& address);
+
 // One download of the archive with Qt Network: redirects followed (never from https to http), a
-// timeout, a size limit; Finished comes exactly once, with the body or a German message.
+// timeout without a byte and one for the whole transfer, a size limit; Finished comes exactly
+// once, with the body or a German message.
 class ArchiveFetch : public QObject {
   Q_OBJECT
 
@@ -42,6 +49,7 @@ class ArchiveFetch : public QObject {
 
   FetchLimits limits_;
   QNetworkAccessManager* network_;
+  QTimer* deadline_;
   QPointer<QNetworkReply> reply_;
   QByteArray body_;
   QString failure_;

@@ -53,16 +53,65 @@ std::optional<ArchiveDraw> ReadEntry(const QJsonValue& value) {
   return draw;
 }
 
+// Qt's errorString is English.
+std::string JsonFault(QJsonParseError::ParseError error) {
+  switch (error) {
+    case QJsonParseError::UnterminatedObject:
+      return "ein Objekt ist nicht abgeschlossen";
+    case QJsonParseError::MissingNameSeparator:
+      return "nach einem Namen fehlt der Doppelpunkt";
+    case QJsonParseError::UnterminatedArray:
+      return "eine Liste ist nicht abgeschlossen";
+    case QJsonParseError::MissingValueSeparator:
+      return "zwischen zwei Werten fehlt ein Komma";
+    case QJsonParseError::IllegalValue:
+      return "ungültiger Wert";
+    case QJsonParseError::TerminationByNumber:
+      return "die Antwort bricht in einer Zahl ab";
+    case QJsonParseError::IllegalNumber:
+      return "ungültige Zahl";
+    case QJsonParseError::IllegalEscapeSequence:
+      return "ungültiges Escape-Zeichen in einer Zeichenkette";
+    case QJsonParseError::IllegalUTF8String:
+      return "eine Zeichenkette ist kein gültiges UTF-8";
+    case QJsonParseError::UnterminatedString:
+      return "eine Zeichenkette ist nicht abgeschlossen";
+    case QJsonParseError::MissingObject:
+      return "nach einem Komma fehlt ein Wert";
+    case QJsonParseError::DeepNesting:
+      return "zu tief verschachtelt";
+    case QJsonParseError::DocumentTooLarge:
+      return "zu groß";
+    case QJsonParseError::GarbageAtEnd:
+      return "nach dem Ende folgen weitere Zeichen";
+    case QJsonParseError::NoError:
+      break;
+  }
+  return "unbekannter Fehler";
+}
+
+// From 04.06.1986 to 29.11.2000 each Wednesday had two draws, "Ziehung A" and "Ziehung B", under
+// one date.
+int DrawsOnDate(const Date& date) {
+  static const int first = DateKey({4, 6, 1986});
+  static const int last = DateKey({29, 11, 2000});
+  const int key = DateKey(date);
+  return key >= first && key <= last && Weekday(date) == 3 ? 2 : 1;
+}
+
 }  // namespace
 
 ArchiveRead ReadArchive(const QByteArray& body) {
   ArchiveRead read;
+  if (body.trimmed().isEmpty()) {
+    read.error = "Die Antwort ist leer; sie enthält kein Ziehungsarchiv.";
+    return read;
+  }
   QJsonParseError parse_error;
   const QJsonDocument document = QJsonDocument::fromJson(body, &parse_error);
   if (parse_error.error != QJsonParseError::NoError) {
     read.error = "Die Antwort ist kein gültiges Ziehungsarchiv (JSON-Fehler bei Zeichen " +
-                 std::to_string(parse_error.offset) + ": " +
-                 parse_error.errorString().toStdString() + ").";
+                 std::to_string(parse_error.offset) + ": " + JsonFault(parse_error.error) + ").";
     return read;
   }
   QJsonArray entries;
@@ -75,7 +124,7 @@ ArchiveRead ReadArchive(const QByteArray& body) {
     return read;
   }
 
-  std::map<int, ArchiveDraw> by_date;
+  std::map<int, std::vector<ArchiveDraw>> by_date;  // each date's draws in the archive's order
   std::set<int> disputed;
   int unusable = 0;
   for (const QJsonValue& value : entries) {
@@ -85,22 +134,27 @@ ArchiveRead ReadArchive(const QByteArray& body) {
       continue;
     }
     const int key = DateKey(draw->date);
-    const auto [found, inserted] = by_date.emplace(key, *draw);
-    if (inserted || found->second == *draw) continue;
-    // The same numbers once with and once without a Superzahl are one draw.
-    if (found->second.numbers == draw->numbers && (!found->second.superzahl || !draw->superzahl)) {
-      if (!found->second.superzahl) found->second.superzahl = draw->superzahl;
-      continue;
+    std::vector<ArchiveDraw>& same_date = by_date[key];
+    const auto same = std::find_if(same_date.begin(), same_date.end(), [&](const ArchiveDraw& d) {
+      return d.numbers == draw->numbers;
+    });
+    if (same == same_date.end() && static_cast<int>(same_date.size()) < DrawsOnDate(draw->date)) {
+      same_date.push_back(*draw);
+    } else if (same != same_date.end() &&
+               (!same->superzahl || !draw->superzahl || same->superzahl == draw->superzahl)) {
+      // The same numbers once with and once without a Superzahl are one draw.
+      if (!same->superzahl) same->superzahl = draw->superzahl;
+    } else {
+      disputed.insert(key);
     }
-    disputed.insert(key);
   }
-  for (const auto& [key, draw] : by_date) {
+  for (const auto& [key, draws] : by_date) {
     if (disputed.count(key) != 0) {
-      read.notes.push_back("Das Archiv nennt für den " + FormatDotted(draw.date) +
+      read.notes.push_back("Das Archiv nennt für den " + FormatDotted(draws.front().date) +
                            " verschiedene Zahlen; diese Ziehung wird übergangen.");
       continue;
     }
-    read.draws.push_back(draw);
+    read.draws.insert(read.draws.end(), draws.begin(), draws.end());
   }
   if (entries.isEmpty()) read.error = "Das Archiv enthält keine Ziehungen.";
   if (unusable > 0) {

@@ -20,7 +20,9 @@ struct ArchiveDraw {
 };
 
 struct ArchiveRead {
-  std::vector<ArchiveDraw> draws;  // by date, each date once
+  // By date, each date once but a Wednesday from 04.06.1986 to 29.11.2000: that date can come
+  // twice, "Ziehung A" first and "Ziehung B" second, in the archive's order.
+  std::vector<ArchiveDraw> draws;
   // Entries that were left out, in German, for the result list.
   std::vector<std::string> notes;
   // Set when the body is no archive at all; then nothing else counts.
@@ -29,8 +31,8 @@ struct ArchiveRead {
 
 // The archive's JSON: {"data": [{"date": "dd.mm.yyyy", "Lottozahl": [six numbers],
 // "Superzahl": digit}, …]} or the list alone. An entry that breaks a rule is left out and counted;
-// a date named twice with different numbers is left out with a note, since nobody can tell which
-// is right.
+// a date named with more different draws than it had (two on a Wednesday 1986–2000, else one) is
+// left out with a note, since nobody can tell which are right.
 ArchiveRead ReadArchive(const QByteArray& body);
 
 }  // namespace zalvero

@@ -21,7 +21,7 @@ frmHaupt::frmHaupt(std::filesystem::path folder, Date today, FetchLimits limits)
   QWidget* area = SetUpToolWindow(this, QStringLiteral("frmHaupt"));
   QGroupBox* fraDownload =
       MakeFrame(area, QStringLiteral("fraDownload"), QStringLiteral("Ziehungsarchiv"));
-  txtAdresse = new QLineEdit(update_->Address(), fraDownload);
+  txtAdresse = new QLineEdit(ShownAddress(update_->Address()), fraDownload);
   txtAdresse->setObjectName(QStringLiteral("txtAdresse"));
   txtAdresse->setReadOnly(true);
   txtAdresse->setAccessibleName(QStringLiteral("Adresse:"));

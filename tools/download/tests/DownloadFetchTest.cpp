@@ -30,7 +30,7 @@ constexpr char kArchive[] =
     R"({"date":"22.07.2026","Lottozahl":[3,5,10,14,25,49],"Superzahl":3}]})";
 
 // A web server on 127.0.0.1 that answers each path with a canned response; "/stall" never
-// answers.
+// answers, "/tropfen" sends a byte every 100 ms.
 class FixtureServer : public QTcpServer {
  public:
   FixtureServer() {
@@ -48,8 +48,9 @@ class FixtureServer : public QTcpServer {
     listen(QHostAddress::LocalHost);
   }
 
-  QString Url(const char* path) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(QLatin1String(path));
+  QString Url(const char* path, const char* user = "") const {
+    return QStringLiteral("http://") + QLatin1String(user) + QStringLiteral("127.0.0.1:") +
+           QString::number(serverPort()) + QLatin1String(path);
   }
 
  private:
@@ -67,6 +68,8 @@ class FixtureServer : public QTcpServer {
       Send(socket, "301 Moved Permanently", {}, "Location: /archiv\r\n");
     else if (path == "/kreis")
       Send(socket, "302 Found", {}, "Location: /kreis\r\n");
+    else if (path == "/ftp")
+      Send(socket, "302 Found", {}, "Location: ftp://nutzer:geheim@127.0.0.1/archiv\r\n");
     else if (path == "/halb")
       Send(socket, "200 OK", QByteArray(kArchive).left(120));
     else if (path == "/html")
@@ -81,6 +84,15 @@ class FixtureServer : public QTcpServer {
       socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
       socket->write(QByteArray(200'000, ' '));
       socket->disconnectFromHost();
+    } else if (path == "/abgerissen") {
+      socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
+      socket->write(QByteArray(kArchive).left(120));
+      socket->disconnectFromHost();
+    } else if (path == "/tropfen") {
+      socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
+      auto* drip = new QTimer(socket);
+      connect(drip, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+      drip->start(100);
     } else if (path != "/stall") {
       Send(socket, "404 Not Found", "nicht da");
     }
@@ -89,7 +101,8 @@ class FixtureServer : public QTcpServer {
   QByteArray request_;
 };
 
-constexpr FetchLimits kLimits{.timeout_ms = 700, .max_bytes = 64 * 1024, .max_redirects = 5};
+constexpr FetchLimits kLimits{
+    .timeout_ms = 700, .total_ms = 1500, .max_bytes = 64 * 1024, .max_redirects = 5};
 constexpr Date kToday{13, 12, 2026};
 
 }  // namespace
@@ -135,21 +148,39 @@ class DownloadFetchTest : public QObject {
     QTest::newRow("archive") << "/archiv" << updated << true;
     QTest::newRow("redirect") << "/umzug" << updated << true;
     QTest::newRow("endless redirect")
-        << "/kreis" << QStringList{"Der Server 127.0.0.1 leitet zu oft oder unsicher weiter."}
+        << "/kreis"
+        << QStringList{"Der Server 127.0.0.1 leitet zu oft weiter (mehr als 5 Weiterleitungen)."}
+        << false;
+    QTest::newRow("redirect to ftp")
+        << "/ftp"
+        << QStringList{"Der Server 127.0.0.1 leitet nach ftp://127.0.0.1/archiv weiter; die "
+                       "Weiterleitung wurde abgelehnt (erlaubt sind nur http- und "
+                       "https-Adressen, von https aus nur https)."}
         << false;
     QTest::newRow("truncated") << "/halb" << QStringList{} << false;
+    QTest::newRow("cut short")
+        << "/abgerissen"
+        << QStringList{"Die Übertragung von 127.0.0.1 brach nach 120 von 1.000 Bytes ab; das "
+                       "Archiv ist unvollständig und wird verworfen."}
+        << false;
     QTest::newRow("error page with 200") << "/html" << QStringList{} << false;
     QTest::newRow("404") << "/weg" << QStringList{"Der Server meldet Fehler 404 (nicht gefunden)."}
                          << false;
-    QTest::newRow("500") << "/fehler" << QStringList{"Der Server meldet Fehler 500."} << false;
+    QTest::newRow("500") << "/fehler"
+                         << QStringList{"Der Server meldet Fehler 500 (Störung auf dem Server)."}
+                         << false;
     QTest::newRow("over the limit")
         << "/gross" << QStringList{"Die Antwort ist größer als 0 MB und wird verworfen."} << false;
     QTest::newRow("over the limit without length")
         << "/strom" << QStringList{"Die Antwort ist größer als 0 MB und wird verworfen."} << false;
     QTest::newRow("stalled")
         << "/stall"
-        << QStringList{"Der Server 127.0.0.1 antwortet nicht (Zeitüberschreitung nach 0.7 "
+        << QStringList{"Der Server 127.0.0.1 antwortet nicht (Zeitüberschreitung nach 0,7 "
                        "Sekunden)."}
+        << false;
+    QTest::newRow("trickling")
+        << "/tropfen"
+        << QStringList{"Der Download dauerte zu lange und wurde nach 1,5 Sekunden beendet."}
         << false;
   }
 
@@ -157,11 +188,13 @@ class DownloadFetchTest : public QObject {
     QFETCH(QString, path);
     QFETCH(QStringList, lines);
     QFETCH(bool, ok);
-    PointAt(server_->Url(path.toLatin1().constData()));
+    // The password goes to the server but into no message.
+    PointAt(server_->Url(path.toLatin1().constData(), "nutzer:geheim@"));
     const UpdateReport report = Run();
     QCOMPARE(report.ok, ok);
     QStringList shown;
     for (const std::string& line : report.lines) shown << QString::fromStdString(line);
+    QVERIFY(!shown.join('|').contains("geheim"));
     if (!lines.isEmpty())
       QCOMPARE(shown, lines);
     else
@@ -191,6 +224,13 @@ class DownloadFetchTest : public QObject {
                             "file-Adresse.";
     QTest::newRow("no server") << "http://"
                                << "Die Adresse \"http://\" nennt keinen Server.";
+    QTest::newRow("ftp with a password")
+        << "ftp://nutzer:geheim@127.0.0.1/x"
+        << "Die Adresse \"ftp://127.0.0.1/x\" ist keine http-, https- oder file-Adresse.";
+    QTest::newRow("unreadable, with a password")
+        << "http://nutzer:geheim@127.0.0.1:99999/x"
+        << "Die Adresse \"http://***@127.0.0.1:99999/x\" ist keine http-, https- oder "
+           "file-Adresse.";
   }
 
   void addressesOtherThanWebAndFileAreRefused() {
@@ -238,7 +278,7 @@ class DownloadFetchTest : public QObject {
   }
 
   void theWindowShowsTheResultAndCanCancel() {
-    PointAt(server_->Url("/archiv"));
+    PointAt(server_->Url("/archiv", "nutzer:geheim@"));
     frmHaupt window(folder_->Path(), kToday, kLimits);
     QCOMPARE(window.windowTitle(), QString("Download"));
     QCOMPARE(window.txtAdresse->text(), server_->Url("/archiv"));

@@ -228,21 +228,36 @@ TEST(DrawArchiveTest, ReadsTheArchiveAndLeavesOutWhatBreaksARule) {
        1,
        "",
        {"Das Archiv nennt für den 25.07.2026 verschiedene Zahlen; diese Ziehung wird übergangen."}},
-      {"truncated",
-       R"({"data":[{"date":"18.07.2026","Lottozahl":[5,17)",
-       0,
-       "Die Antwort ist kein gültiges Ziehungsarchiv",
+      {"both draws of a Wednesday 1986 to 2000, one of them named twice",
+       R"([{"date":"04.06.1986","Lottozahl":[11,26,27,30,35,38]},)"
+       R"({"date":"04.06.1986","Lottozahl":[4,15,28,31,35,43]},)"
+       R"({"date":"04.06.1986","Lottozahl":[11,26,27,30,35,38]}])",
+       2,
+       "",
        {}},
-      {"a number beyond any range",
-       R"([{"date":"25.07.2026","Lottozahl":[1e400,2,3,4,5,6]}])",
+      {"a third draw of such a Wednesday is disputed",
+       R"([{"date":"29.11.2000","Lottozahl":[3,8,25,36,40,48]},)"
+       R"({"date":"29.11.2000","Lottozahl":[15,24,33,41,46,49]},)"
+       R"({"date":"29.11.2000","Lottozahl":[1,2,3,4,5,6]},)"
+       R"({"date":"22.11.2000","Lottozahl":[1,2,3,4,5,6]}])",
+       1,
+       "",
+       {"Das Archiv nennt für den 29.11.2000 verschiedene Zahlen; diese Ziehung wird übergangen."}},
+      {"two draws of a Saturday then, or of a Wednesday after 2000, are disputed",
+       R"([{"date":"07.06.1986","Lottozahl":[1,2,3,4,5,6]},)"
+       R"({"date":"07.06.1986","Lottozahl":[1,2,3,4,5,7]},)"
+       R"({"date":"06.12.2000","Lottozahl":[1,2,3,4,5,6]},)"
+       R"({"date":"06.12.2000","Lottozahl":[1,2,3,4,5,7]}])",
        0,
-       "Die Antwort ist kein gültiges Ziehungsarchiv",
-       {}},
-      {"an error page",
-       "<html><body>Wartungsarbeiten</body></html>",
+       "Das Archiv enthält keine brauchbare Ziehung.",
+       {"Das Archiv nennt für den 07.06.1986 verschiedene Zahlen; diese Ziehung wird übergangen.",
+        "Das Archiv nennt für den 06.12.2000 verschiedene Zahlen; diese Ziehung wird übergangen."}},
+      {"one draw with two Superzahlen is disputed on such a Wednesday too",
+       R"([{"date":"02.06.1999","Lottozahl":[1,2,3,4,5,6],"Superzahl":1},)"
+       R"({"date":"02.06.1999","Lottozahl":[1,2,3,4,5,6],"Superzahl":2}])",
        0,
-       "Die Antwort ist kein gültiges Ziehungsarchiv",
-       {}},
+       "Das Archiv enthält keine brauchbare Ziehung.",
+       {"Das Archiv nennt für den 02.06.1999 verschiedene Zahlen; diese Ziehung wird übergangen."}},
       {"no list", R"({"data":5})", 0, "Die Antwort enthält keine Liste von Ziehungen.", {}},
       {"an empty list", R"({"data":[]})", 0, "Das Archiv enthält keine Ziehungen.", {}},
       {"nothing usable",
@@ -263,9 +278,41 @@ TEST(DrawArchiveTest, ReadsTheArchiveAndLeavesOutWhatBreaksARule) {
                   R"({"date":"18.07.2026","Lottozahl":[5,17,33,35,39,47],"Superzahl":6}])");
   ASSERT_EQ(read.draws.size(), 1u);
   EXPECT_EQ(read.draws[0], Drawn("18.07.2026", {5, 17, 33, 35, 39, 47}, 6));
+  // Ziehung B after Ziehung A, whichever numbers are smaller.
+  const ArchiveRead both = ReadArchive(R"([{"date":"04.06.1986","Lottozahl":[11,26,27,30,35,38]},)"
+                                       R"({"date":"04.06.1986","Lottozahl":[4,15,28,31,35,43]}])");
+  EXPECT_EQ(both.draws,
+            (std::vector<ArchiveDraw>{Drawn("04.06.1986", {11, 26, 27, 30, 35, 38}, std::nullopt),
+                                      Drawn("04.06.1986", {4, 15, 28, 31, 35, 43}, std::nullopt)}));
+}
+
+TEST(DrawArchiveTest, NamesJsonFaultsInGerman) {
+  const struct {
+    const char* body;
+    std::string fault;
+  } cases[] = {
+      {"<html><body>Wartungsarbeiten</body></html>", "Zeichen 1: ungültiger Wert"},
+      {R"({"data":[{"date":"18.07.2026","Lottozahl":[5,17)",
+       "Zeichen 47: die Antwort bricht in einer Zahl ab"},
+      {R"({"data" [1]})", "Zeichen 9: nach einem Namen fehlt der Doppelpunkt"},
+      {"[1 2]", "Zeichen 4: zwischen zwei Werten fehlt ein Komma"},
+      {"[1e400]", "Zeichen 6: ungültige Zahl"},
+      {R"(["18.07.2026)", "Zeichen 13: eine Zeichenkette ist nicht abgeschlossen"},
+      {"[\"\xff\"]", "Zeichen 2: eine Zeichenkette ist kein gültiges UTF-8"},
+      {"[1,]", "Zeichen 4: nach einem Komma fehlt ein Wert"},
+      {"[1] x", "Zeichen 4: nach dem Ende folgen weitere Zeichen"},
+      {"{5:1}", "Zeichen 2: ein Objekt ist nicht abgeschlossen"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadArchive(QByteArray(c.body)).error,
+              "Die Antwort ist kein gültiges Ziehungsarchiv (JSON-Fehler bei " + c.fault + ").")
+        << c.body;
+  }
   // Deep nesting is refused by the parser, not by the stack.
-  const ArchiveRead deep = ReadArchive(QByteArray(100'000, '[') + QByteArray(100'000, ']'));
-  EXPECT_FALSE(deep.error.empty());
+  EXPECT_EQ(ReadArchive(QByteArray(100'000, '[') + QByteArray(100'000, ']')).error,
+            "Die Antwort ist kein gültiges Ziehungsarchiv (JSON-Fehler bei Zeichen 1025: zu tief "
+            "verschachtelt).");
+  EXPECT_EQ(ReadArchive(" \r\n").error, "Die Antwort ist leer; sie enthält kein Ziehungsarchiv.");
 }
 
 // The archive as the shipped history gives it, Wednesday and Saturday in one list.
