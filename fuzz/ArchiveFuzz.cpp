@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/Draw.h"
+#include "common/DrawHistory.h"
 #include "common/TextFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "tools/download/DrawArchive.h"
@@ -35,7 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::adjacent_find(draw.numbers.begin(), draw.numbers.end()) == draw.numbers.end());
     FUZZ_CHECK(draw.numbers.front() >= 1 && draw.numbers.back() <= 49);
     FUZZ_CHECK(!draw.superzahl || (*draw.superzahl >= 0 && *draw.superzahl <= 9));
-    if (k > 0) FUZZ_CHECK(DateKey(archive.draws[k - 1].date) < DateKey(draw.date));
+    // Ascending; one date twice only for Ziehung A and B of a Wednesday 1986-2000.
+    if (k > 0)
+      FUZZ_CHECK(DateKey(archive.draws[k - 1].date) < DateKey(draw.date) ||
+                 (archive.draws[k - 1].date == draw.date && IsDoubleWednesday(draw.date)));
   }
 
   constexpr Date kToday{13, 12, 2026};

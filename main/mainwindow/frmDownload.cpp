@@ -11,15 +11,17 @@
 #include "common/widgets/FilePaths.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
+#include "common/widgets/ShownAddress.h"
 #include "common/widgets/WindowKit.h"
 
 namespace zalvero {
 
 frmDownload::frmDownload(Platform& platform, QWidget* owner) : QDialog(owner), platform_(platform) {
   QGroupBox* fraDatei = MakeFrame(this, QStringLiteral("fraDatei"), QStringLiteral("Datei"));
-  txtDatei = new QLineEdit(
-      QString::fromLatin1(ReadArchiveAddress(ToFilePath(platform.AppFolder()) / kSettingsFileName)),
-      fraDatei);
+  address_ =
+      QString::fromLatin1(ReadArchiveAddress(ToFilePath(platform.AppFolder()) / kSettingsFileName));
+  // A password in the address is used, never shown.
+  txtDatei = new QLineEdit(ShownAddress(address_), fraDatei);
   txtDatei->setObjectName(QStringLiteral("txtDatei"));
   txtDatei->setReadOnly(true);
 
@@ -41,7 +43,7 @@ frmDownload::frmDownload(Platform& platform, QWidget* owner) : QDialog(owner), p
   cmdDownload->setAutoDefault(true);
   cmdAutomatik->setAutoDefault(true);
   connect(cmdDownload, &QPushButton::clicked, this,
-          [this] { OpenAddressOnDesktop(platform_, this, txtDatei->text()); });
+          [this] { OpenAddressOnDesktop(platform_, this, address_); });
   // "Download" plus ".exe" on Windows, beside the programs of the suite.
   connect(cmdAutomatik, &QPushButton::clicked, this, [this] {
     if (!platform_.StartCompanion(QStringLiteral("Download")))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QLineEdit;
 class QPushButton;
@@ -24,6 +25,7 @@ class frmDownload : public QDialog {
 
  private:
   Platform& platform_;
+  QString address_;
 };
 
 }  // namespace zalvero

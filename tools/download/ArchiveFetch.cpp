@@ -115,18 +115,6 @@ QUrl ArchiveUrl(const QString& address, QString* error) {
   return url;
 }
 
-QString ShownAddress(const QString& address) {
-  const QString trimmed = address.trimmed();
-  const QUrl url(trimmed, QUrl::StrictMode);
-  if (url.isValid() && !url.host().isEmpty()) return url.toString(QUrl::RemoveUserInfo);
-  QString shown = trimmed;
-  const qsizetype slashes = shown.indexOf(QLatin1String("//"));
-  const qsizetype start = slashes >= 0 ? slashes + 2 : shown.indexOf(QLatin1Char(':')) + 1;
-  const qsizetype at = shown.lastIndexOf(QLatin1Char('@'));
-  if (at > start) shown.replace(start, at - start, QStringLiteral("***"));
-  return shown;
-}
-
 ArchiveFetch::ArchiveFetch(FetchLimits limits, QObject* parent)
     : QObject(parent),
       limits_(limits),

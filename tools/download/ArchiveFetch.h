@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "common/widgets/ShownAddress.h"
+
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
@@ -22,10 +24,6 @@ struct FetchLimits {
 // The configured address: http, https or file only, so that a setting can never make the program
 // run or open anything else. Empty with `error` set when the address is unusable.
 QUrl ArchiveUrl(const QString& address, QString* error);
-
-// The address as the window and every message show it: without user name and password. Where
-// QUrl cannot parse it, what sits between "//" and the last "@" is blanked out.
-QString ShownAddress(const QString& address);
 
 // One download of the archive with Qt Network: redirects followed (never from https to http), a
 // timeout without a byte and one for the whole transfer, a size limit; Finished comes exactly

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "common/Draw.h"
+#include "common/DrawHistory.h"
 
 namespace zalvero {
 
@@ -90,14 +91,18 @@ std::string JsonFault(QJsonParseError::ParseError error) {
   return "unbekannter Fehler";
 }
 
-// From 04.06.1986 to 29.11.2000 each Wednesday had two draws, "Ziehung A" and "Ziehung B", under
-// one date.
-int DrawsOnDate(const Date& date) {
-  static const int first = DateKey({4, 6, 1986});
-  static const int last = DateKey({29, 11, 2000});
-  const int key = DateKey(date);
-  return key >= first && key <= last && Weekday(date) == 3 ? 2 : 1;
+// Ziehung A and B of a Wednesday 1986-2000 share one date.
+int DrawsOnDate(const Date& date) { return IsDoubleWednesday(date) ? 2 : 1; }
+
+// The date an unusable entry names, so the user learns which draw the archive could not give.
+std::optional<Date> EntryDate(const QJsonValue& value) {
+  if (!value.isObject()) return std::nullopt;
+  const QJsonValue date = value.toObject().value(QLatin1String("date"));
+  return date.isString() ? ParseDate(date.toString().toStdString()) : std::nullopt;
 }
+
+// Enough to find the draws in question without flooding the result list.
+constexpr std::size_t kNamedUnusableDates = 10;
 
 }  // namespace
 
@@ -126,11 +131,20 @@ ArchiveRead ReadArchive(const QByteArray& body) {
 
   std::map<int, std::vector<ArchiveDraw>> by_date;  // each date's draws in the archive's order
   std::set<int> disputed;
-  int unusable = 0;
+  int unusable = 0;                                    // beyond those counted by date
+  std::vector<std::pair<Date, int>> unusable_by_date;  // in the archive's order
   for (const QJsonValue& value : entries) {
     const std::optional<ArchiveDraw> draw = ReadEntry(value);
     if (!draw) {
-      ++unusable;
+      const std::optional<Date> date = EntryDate(value);
+      auto named = std::find_if(unusable_by_date.begin(), unusable_by_date.end(),
+                                [&](const auto& entry) { return date && entry.first == *date; });
+      if (named != unusable_by_date.end())
+        ++named->second;
+      else if (date && unusable_by_date.size() < kNamedUnusableDates)
+        unusable_by_date.emplace_back(*date, 1);
+      else
+        ++unusable;
       continue;
     }
     const int key = DateKey(draw->date);
@@ -157,8 +171,17 @@ ArchiveRead ReadArchive(const QByteArray& body) {
     read.draws.insert(read.draws.end(), draws.begin(), draws.end());
   }
   if (entries.isEmpty()) read.error = "Das Archiv enthält keine Ziehungen.";
+  for (const auto& [date, count] : unusable_by_date) {
+    read.notes.push_back(count == 1
+                             ? "Der Eintrag des Archivs für den " + FormatDotted(date) +
+                                   " ist unbrauchbar und wurde übergangen."
+                             : std::to_string(count) + " Einträge des Archivs für den " +
+                                   FormatDotted(date) + " sind unbrauchbar und wurden übergangen.");
+  }
   if (unusable > 0) {
-    read.notes.push_back(std::to_string(unusable) +
+    const char* further =
+        unusable_by_date.empty() ? "" : (unusable == 1 ? " weiterer" : " weitere");
+    read.notes.push_back(std::to_string(unusable) + further +
                          (unusable == 1 ? " Eintrag des Archivs ist unbrauchbar und wurde"
                                         : " Einträge des Archivs sind unbrauchbar und wurden") +
                          " übergangen.");

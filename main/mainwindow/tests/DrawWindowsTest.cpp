@@ -353,6 +353,11 @@ class DrawWindowsTest : public QObject, protected AppFolderFixture {
     folder_->Write("Kelvorn.ini", "[Download]\r\nAdresse=file:///srv/archiv.json\r\n");
     frmDownload configured(*platform_, &main);
     QCOMPARE(configured.txtDatei->text(), QString("file:///srv/archiv.json"));
+    // A password in the address is used but never shown.
+    folder_->Write("Kelvorn.ini",
+                   "[Download]\r\nAdresse=https://nutzer:geheim@example.org/archiv.json\r\n");
+    frmDownload secret(*platform_, &main);
+    QCOMPARE(secret.txtDatei->text(), QString("https://example.org/archiv.json"));
     platform_->companions_start = false;
     platform_->events.clear();
     configured.cmdAutomatik->click();

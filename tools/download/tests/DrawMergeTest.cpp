@@ -206,7 +206,7 @@ TEST(DrawArchiveTest, ReadsTheArchiveAndLeavesOutWhatBreaksARule) {
        1,
        "",
        {}},
-      {"broken entries are counted",
+      {"broken entries are named by their date, the rest counted",
        R"([{"date":"18.07.2026","Lottozahl":[5,17,33,35,39,47]},)"
        R"({"date":"31.02.2026","Lottozahl":[1,2,3,4,5,6]},)"
        R"({"date":"22.07.0226","Lottozahl":[1,2,3,4,5,6]},)"
@@ -219,7 +219,9 @@ TEST(DrawArchiveTest, ReadsTheArchiveAndLeavesOutWhatBreaksARule) {
        R"({"date":2026,"Lottozahl":[1,2,3,4,5,6]}, 17, "x"])",
        1,
        "",
-       {"11 Einträge des Archivs sind unbrauchbar und wurden übergangen."}},
+       {"Der Eintrag des Archivs für den 22.07.0226 ist unbrauchbar und wurde übergangen.",
+        "6 Einträge des Archivs für den 25.07.2026 sind unbrauchbar und wurden übergangen.",
+        "4 weitere Einträge des Archivs sind unbrauchbar und wurden übergangen."}},
       {"one date with two draws is left out",
        R"([{"date":"18.07.2026","Lottozahl":[5,17,33,35,39,47]},)"
        R"({"date":"18.07.2026","Lottozahl":[5,17,33,35,39,47],"Superzahl":6},)"
