@@ -9,14 +9,17 @@ namespace zalvero {
 
 DrawFileLock::DrawFileLock(const std::filesystem::path& draw_file, std::chrono::milliseconds wait)
     : file_name_(PathToUtf8(draw_file.filename())) {
-  std::filesystem::path lock_path = draw_file;
+  // Beside the file itself: writers that reach it through different links share one lock.
+  std::error_code canonical_error;
+  std::filesystem::path lock_path = std::filesystem::weakly_canonical(draw_file, canonical_error);
+  if (canonical_error) lock_path = draw_file;
   lock_path += ".lock";
   lock_ = std::make_unique<QLockFile>(FromFilePath(lock_path));
 #ifndef _WIN32
   // As every safe write refuses a read-only folder, even for root, so does its lock.
   std::error_code ec;
   const auto folder = std::filesystem::status(
-      draw_file.has_parent_path() ? draw_file.parent_path() : std::filesystem::path("."), ec);
+      lock_path.has_parent_path() ? lock_path.parent_path() : std::filesystem::path("."), ec);
   if (!ec &&
       (folder.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
     return;

@@ -55,6 +55,18 @@ class DrawFileLockTest : public QObject {
     QVERIFY(DrawFileLock(folder / "Samstag.txt", 0ms).IsLocked());
   }
 
+  void aLinkToTheFileSharesItsLock() {
+#ifdef _WIN32
+    QSKIP("MinGW's std::filesystem makes no links on Windows");
+#endif
+    TempFolder folder;
+    const auto file = folder.Write("Daten/Samstag.txt", "");
+    std::filesystem::create_symlink(file, folder / "Samstag.txt");
+    LockHolder holder;
+    QVERIFY(holder.Start(folder / "Samstag.txt", {"hold"}));
+    QCOMPARE(DrawFileLock(file, 300ms).GetState(), DrawFileLock::State::kBusy);
+  }
+
   void aReadOnlyFolderGivesNoLock() {
 #ifdef _WIN32
     QSKIP("Windows has no read-only folders");
