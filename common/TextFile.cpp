@@ -5,13 +5,23 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <io.h>
 #include <process.h>
+#include <windows.h>
+// windows.h makes ReplaceFile a macro for its own ReplaceFileA.
+#undef ReplaceFile
 #else
 #include <unistd.h>
 #endif
@@ -164,10 +174,34 @@ bool MayReplaceFile(const fs::path& path) {
 
 namespace {
 
-// One open temporary file, created exclusively under a name no other writer uses.
+// What a replaced file had that a new file does not get by itself.
+struct Attributes {
+#ifdef _WIN32
+  DWORD marks;  // hidden and system
+#else
+  mode_t mode;
+  uid_t owner;
+  gid_t group;
+#endif
+};
+
+std::optional<Attributes> AttributesOf(const fs::path& file) {
+#ifdef _WIN32
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  return Attributes{attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)};
+#else
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+  return Attributes{status.st_mode & 07777, status.st_uid, status.st_gid};
+#endif
+}
+
+// One open temporary file beside the target, created exclusively under a name no other writer
+// uses, that takes on what the replaced file had.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const fs::path& target) {
+  TemporaryFile(const fs::path& target, const std::optional<Attributes>& old) : old_(old) {
     static std::atomic<unsigned> counter{0};
     const auto ticks = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
@@ -185,10 +219,20 @@ class TemporaryFile {
 #ifdef _WIN32
       fd_ = _wopen(path_.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 #else
-      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      // Never readable by more than could read the old file, not even before its mode is set.
+      const mode_t mode = old_ ? old_->mode & 0777 : 0666;
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 #endif
       if (fd_ < 0 && errno != EEXIST) break;
     }
+    // Without a file of its own, the last name tried is another writer's or no file at all.
+    if (fd_ < 0) {
+      path_.clear();
+      return;
+    }
+#ifndef _WIN32
+    if (old_ && !TakeOwnerAndMode(*old_)) Close();
+#endif
   }
   ~TemporaryFile() {
     if (fd_ >= 0) Close();
@@ -222,10 +266,15 @@ class TemporaryFile {
   bool FlushAndClose() {
 #ifdef _WIN32
     const bool flushed = _commit(fd_) == 0;
+    if (!Close() || !flushed) return false;
+    if (!old_ || old_->marks == 0) return true;
+    const DWORD attributes = GetFileAttributesW(path_.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           SetFileAttributesW(path_.c_str(), attributes | old_->marks) != 0;
 #else
     const bool flushed = ::fsync(fd_) == 0;
-#endif
     return Close() && flushed;
+#endif
   }
 
   // After the rename the name belongs to the target.
@@ -240,6 +289,21 @@ class TemporaryFile {
 #endif
   }
 
+#ifndef _WIN32
+  bool TakeOwnerAndMode(const Attributes& old) {
+    struct stat now {};
+    if (::fstat(fd_, &now) != 0) return false;
+    if (now.st_uid != old.owner || now.st_gid != old.group) {
+      // Root gives both, a user only a group of its own. What may not be given stays the
+      // writer's, as for any new file, and the save goes on.
+      [[maybe_unused]] const bool given = ::fchown(fd_, old.owner, old.group) == 0 ||
+                                          ::fchown(fd_, static_cast<uid_t>(-1), old.group) == 0;
+    }
+    // After the owner: giving a file away clears its set-ID bits.
+    return (now.st_mode & 07777) == old.mode || ::fchmod(fd_, old.mode) == 0;
+  }
+#endif
+
   bool Close() {
 #ifdef _WIN32
     const bool closed = _close(fd_) == 0;
@@ -250,6 +314,7 @@ class TemporaryFile {
     return closed;
   }
 
+  std::optional<Attributes> old_;
   fs::path path_;
   int fd_ = -1;
   bool kept_ = false;
@@ -268,7 +333,7 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
   if (!MayReplaceFile(target)) return false;
   // A name of its own for every save: two programs saving the same file at once each write their
   // own temporary file, and the target is always one whole version.
-  TemporaryFile temporary(target);
+  TemporaryFile temporary(target, AttributesOf(target));
   if (!temporary.IsOpen()) return false;
   const std::size_t half = bytes.size() / 2;
   const bool written = !FaultAt(WriteStep::kTemporaryOpened) &&
