@@ -229,7 +229,9 @@ TEST(FileSystemTest, AReplacedFileKeepsWhoMayReadAndChangeIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path file = folder.Write(c.name, "alt");
-    if (c.marks != 0) ASSERT_TRUE(testing::SetAttributes(file, c.marks));
+    if (c.marks != 0) {
+      ASSERT_TRUE(testing::SetAttributes(file, c.marks));
+    }
     ASSERT_TRUE(ReplaceFile(file, "neu"));
     EXPECT_EQ(TempFolder::Read(file), "neu");
     EXPECT_EQ(testing::AttributesOf(file) & kMarks, c.marks);
