@@ -3,16 +3,31 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <io.h>
 #include <process.h>
+#include <windows.h>
+// windows.h makes ReplaceFile a macro for its own ReplaceFileA.
+#undef ReplaceFile
 #else
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -40,6 +55,10 @@ bool IsDevice([[maybe_unused]] const fs::path& path) {
 #else
   return false;
 #endif
+}
+
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 }  // namespace
 
@@ -156,39 +175,145 @@ bool MayReplaceFile(const fs::path& path) {
   // folders: the attribute of that name stops no new file (Explorer marks customised folders such
   // as Documents with it), so it says nothing there, and the folder's access rights show when the
   // temporary file is created.
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  if (IsReadOnly(fs::status(folder, status_error))) return false;
+  if (IsReadOnly(fs::status(FolderOf(path), status_error))) return false;
 #endif
   return true;
 }
 
 namespace {
 
-// One open temporary file, created exclusively under a name no other writer uses.
+// A temporary name is "<stem>.<process>-<count>-<ticks>.tmp~". The ending keeps it out of every
+// "*.txt" list while it exists.
+constexpr std::string_view kTemporaryEnding = ".tmp~";
+// Most file systems take names of at most 255 bytes (Windows counts UTF-16 units, never more than
+// the UTF-8 bytes).
+constexpr std::size_t kMaxNameBytes = 255;
+// Each of the three numbers stays below 2^32: ten digits.
+constexpr std::size_t kMaxSuffixBytes = 3 * (1 + 10) + kTemporaryEnding.size();
+
+// The target's name; where that would make the temporary name too long to create, its start, cut
+// between characters, and a hash of the whole name, so that long names that start alike never
+// take each other's leftovers.
+std::string TemporaryStem(const fs::path& target) {
+  std::string name = PathToUtf8(target.filename());
+  if (name.size() + kMaxSuffixBytes <= kMaxNameBytes) return name;
+  std::uint32_t hash = 2166136261u;  // FNV-1a: the same in every program of the suite
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  char tag[10];
+  std::snprintf(tag, sizeof tag, "~%08x", static_cast<unsigned>(hash));
+  std::size_t cut = kMaxNameBytes - kMaxSuffixBytes - (sizeof tag - 1);
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  name.resize(cut);
+  return name + tag;
+}
+
+// The process that wrote `name` when it is a temporary file of the target with this stem.
+std::optional<std::uint64_t> TemporaryWriter(std::string_view name, std::string_view stem) {
+  if (name.size() <= stem.size() + kTemporaryEnding.size() || !name.starts_with(stem) ||
+      !name.ends_with(kTemporaryEnding))
+    return std::nullopt;
+  std::string_view rest =
+      name.substr(stem.size(), name.size() - stem.size() - kTemporaryEnding.size());
+  std::uint64_t numbers[3] = {};
+  for (std::uint64_t& number : numbers) {
+    if (rest.empty() || rest.front() != (&number == numbers ? '.' : '-')) return std::nullopt;
+    rest.remove_prefix(1);
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    if (error != std::errc()) return std::nullopt;
+    rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
+  }
+  if (!rest.empty()) return std::nullopt;
+  return numbers[0];
+}
+
+// Only a process known to have ended: one that may still run (another user's, or one the system
+// will not tell of) may be writing its file.
+bool HasEnded(std::uint64_t process) {
+#ifdef _WIN32
+  if (process == 0 || process > std::numeric_limits<DWORD>::max()) return false;
+  const HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(process));
+  if (handle == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
+  const bool ended = WaitForSingleObject(handle, 0) == WAIT_OBJECT_0;
+  CloseHandle(handle);
+  return ended;
+#else
+  if (process == 0 || process > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max()))
+    return false;
+  return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+#endif
+}
+
+// Temporary files of this target whose writers ended before their rename. A live writer's file
+// stays: taking it would fail a save that can still succeed.
+void RemoveLeftovers(const fs::path& target, std::string_view stem) {
+  std::error_code ec;
+  for (fs::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code ignored;
+    if (it->symlink_status(ignored).type() != fs::file_type::regular) continue;
+    const auto writer = TemporaryWriter(PathToUtf8(it->path().filename()), stem);
+    if (writer && HasEnded(*writer)) fs::remove(it->path(), ignored);
+  }
+}
+
+// What a replaced file had that a new file does not get by itself.
+struct Attributes {
+#ifdef _WIN32
+  DWORD marks;  // hidden and system
+#else
+  mode_t mode;
+  uid_t owner;
+  gid_t group;
+#endif
+};
+
+std::optional<Attributes> AttributesOf(const fs::path& file) {
+#ifdef _WIN32
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  return Attributes{attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)};
+#else
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+  return Attributes{status.st_mode & 07777, status.st_uid, status.st_gid};
+#endif
+}
+
+// One open temporary file beside the target, created exclusively under a name no other writer
+// uses, that takes on what the replaced file had.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const fs::path& target) {
+  TemporaryFile(const fs::path& target, std::string_view stem, const std::optional<Attributes>& old)
+      : old_(old) {
     static std::atomic<unsigned> counter{0};
     const auto ticks = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      // The ending keeps it out of every "*.txt" list while it exists.
-      std::string suffix(1, '.');
-      suffix += std::to_string(CurrentProcess());
-      suffix += '-';
-      suffix += std::to_string(counter++);
-      suffix += '-';
-      suffix += std::to_string((ticks + static_cast<unsigned long long>(attempt)) % 1000000007ULL);
-      suffix += ".tmp~";
-      path_ = target;
-      path_ += suffix;
+      std::string name(stem);
+      name += '.';
+      name += std::to_string(CurrentProcess());
+      name += '-';
+      name += std::to_string(counter++);
+      name += '-';
+      name += std::to_string((ticks + static_cast<unsigned long long>(attempt)) % 1000000007ULL);
+      name += kTemporaryEnding;
+      path_ = target.parent_path() / PathFromUtf8(name);
 #ifdef _WIN32
       fd_ = _wopen(path_.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 #else
-      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      // Never readable by more than could read the old file, not even before its mode is set.
+      const mode_t mode = old_ ? old_->mode & 0777 : 0666;
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 #endif
       if (fd_ < 0 && errno != EEXIST) break;
     }
+    // Without a file of its own, the last name tried is another writer's or no file at all.
+    if (fd_ < 0) {
+      path_.clear();
+      return;
+    }
+#ifndef _WIN32
+    if (old_ && !TakeOwnerAndMode(*old_)) Close();
+#endif
   }
   ~TemporaryFile() {
     if (fd_ >= 0) Close();
@@ -222,10 +347,15 @@ class TemporaryFile {
   bool FlushAndClose() {
 #ifdef _WIN32
     const bool flushed = _commit(fd_) == 0;
+    if (!Close() || !flushed) return false;
+    if (!old_ || old_->marks == 0) return true;
+    const DWORD attributes = GetFileAttributesW(path_.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           SetFileAttributesW(path_.c_str(), attributes | old_->marks) != 0;
 #else
     const bool flushed = ::fsync(fd_) == 0;
-#endif
     return Close() && flushed;
+#endif
   }
 
   // After the rename the name belongs to the target.
@@ -240,6 +370,21 @@ class TemporaryFile {
 #endif
   }
 
+#ifndef _WIN32
+  bool TakeOwnerAndMode(const Attributes& old) {
+    struct stat now {};
+    if (::fstat(fd_, &now) != 0) return false;
+    if (now.st_uid != old.owner || now.st_gid != old.group) {
+      // Root gives both, a user only a group of its own. What may not be given stays the
+      // writer's, as for any new file, and the save goes on.
+      [[maybe_unused]] const bool given = ::fchown(fd_, old.owner, old.group) == 0 ||
+                                          ::fchown(fd_, static_cast<uid_t>(-1), old.group) == 0;
+    }
+    // After the owner: giving a file away clears its set-ID bits.
+    return (now.st_mode & 07777) == old.mode || ::fchmod(fd_, old.mode) == 0;
+  }
+#endif
+
   bool Close() {
 #ifdef _WIN32
     const bool closed = _close(fd_) == 0;
@@ -250,6 +395,7 @@ class TemporaryFile {
     return closed;
   }
 
+  std::optional<Attributes> old_;
   fs::path path_;
   int fd_ = -1;
   bool kept_ = false;
@@ -268,7 +414,8 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
   if (!MayReplaceFile(target)) return false;
   // A name of its own for every save: two programs saving the same file at once each write their
   // own temporary file, and the target is always one whole version.
-  TemporaryFile temporary(target);
+  const std::string stem = TemporaryStem(target);
+  TemporaryFile temporary(target, stem, AttributesOf(target));
   if (!temporary.IsOpen()) return false;
   const std::size_t half = bytes.size() / 2;
   const bool written = !FaultAt(WriteStep::kTemporaryOpened) &&
@@ -280,6 +427,7 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
   fs::rename(temporary.Path(), target, ec);
   if (ec) return false;
   temporary.Keep();
+  RemoveLeftovers(target, stem);
   return true;
 }
 

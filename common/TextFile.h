@@ -50,7 +50,9 @@ std::string EncodeLines(const std::vector<std::string>& lines, FinalLineBreak fi
 // Writes the bytes into a temporary file beside the target and renames it over the target, so a
 // failure at any point leaves the old file as it was and no temporary file behind. False when
 // anything failed; a read-only file or folder, a missing folder and a Windows device name ("NUL")
-// fail. Tests can make it fail at each step (WriteFaults.h).
+// fail. Tests can make it fail at each step (WriteFaults.h). The new file keeps the old one's mode,
+// and its owner and group where the writer may give them (on Windows its hidden and system marks),
+// and a successful save removes what writers of the same file that have ended left behind.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 // What ReplaceFile checks before it writes: false for a read-only file or folder (Windows has no
 // read-only folders), or a path that is no ordinary file. Lets a program that replaces several

@@ -225,17 +225,15 @@ TEST(DataFolderTest, ACopyCutShortLeavesWholeFilesAndIsCompletedNextStart) {
 }
 
 // Every save writes a temporary file of its own name, so a half file an ended program left behind
-// is neither taken for the file nor in the way of it: the file is copied whole beside it.
+// is neither taken for the file nor in the way of it: the file is copied whole, and the half file
+// goes with that save.
 TEST(DataFolderTest, AHalfFileOfAnEndedProgramDoesNotStandInForTheFile) {
   InstalledSuite suite;
-  const char* left = "Samstag.txt.4711-0-815.tmp~";
-  suite.temp.Write(std::string("home/.local/share/Zalvero/") + left, "09.10.19");
+  // A process id beyond any the system hands out: its writer has ended.
+  suite.temp.Write("home/.local/share/Zalvero/Samstag.txt.2147483647-0-815.tmp~", "09.10.19");
 
   EXPECT_EQ(ChooseAppFolder(suite.places).failure, Failure::kNone);
-
-  Tree expected = suite.Shipped();
-  expected[left] = "09.10.19";
-  EXPECT_EQ(suite.Data(), expected);
+  EXPECT_EQ(suite.Data(), suite.Shipped());
 }
 
 }  // namespace

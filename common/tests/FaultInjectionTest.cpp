@@ -8,6 +8,14 @@
 #include <thread>
 #include <vector>
 
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include "common/FileNames.h"
 #include "common/SettingsFile.h"
 #include "common/TextFile.h"
 #include "common/WriteFaults.h"
@@ -26,7 +34,7 @@ constexpr WriteStep kSteps[] = {WriteStep::kTemporaryOpened, WriteStep::kHalfWri
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
+    names.push_back(PathToUtf8(entry.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -143,6 +151,93 @@ TEST(FaultInjectionTest, AReadOnlyFolderRefusesSavesOnLinuxOnly) {
 #ifdef _WIN32
   testing::SetAttributes(locked, FILE_ATTRIBUTE_NORMAL);
 #endif
+}
+
+// A save that ended before its rename (the program killed, the machine off) left its temporary
+// file; the next save of that file removes it. What is no such leftover stays: the file of a
+// writer still at work, whose save can still succeed, another file's, and names that only look
+// alike.
+TEST(FaultInjectionTest, TheNextSaveRemovesWhatAnEndedWriterOfTheSameFileLeft) {
+#ifdef _WIN32
+  const std::string live = std::to_string(_getpid());
+#else
+  const std::string live = std::to_string(::getpid());
+#endif
+  const std::string ended = "2147483647";  // beyond every process id the system hands out
+  const struct {
+    std::string name;
+    bool removed;
+  } cases[] = {
+      {"liste.txt." + ended + "-0-1.tmp~", true},
+      {"liste.txt." + live + "-0-1.tmp~", false},
+      {"liste.txt.bak." + ended + "-0-1.tmp~", false},
+      {"liste.txt." + ended + "-0-1.tmp~.txt", false},
+      {"liste.txt." + ended + "-0.tmp~", false},
+  };
+  TempFolder folder;
+  const fs::path target = folder.Write("liste.txt", "alt");
+  for (const auto& c : cases) folder.Write(c.name, "halb");
+  ASSERT_TRUE(ReplaceFile(target, "neu"));
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << c.name;
+}
+
+#ifndef _WIN32
+// A program that dies half-way through saving `target`, as a killed one does.
+void DieWhileSaving(const fs::path& target) {
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    SetWriteFaultHook([](WriteStep step) {
+      if (step == WriteStep::kHalfWritten) ::_exit(0);
+      return false;
+    });
+    ReplaceFile(target, "halb geschrieben");
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer never got half-way";
+}
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += length;
+  }
+  return true;
+}
+#endif
+
+// A tip list may be named with up to 240 bytes; its temporary name must still fit the 255 bytes a
+// file name may have. Three-byte characters at each offset: a cut that splits one shows in a row.
+TEST(FaultInjectionTest, ALongNameSavesAndLeavesNoTemporary) {
+  std::string euros;
+  for (int i = 0; i < 78; ++i) euros += "€";
+  for (const std::string& name : {euros + "ab.txt", "a" + euros + "b.txt", "ab" + euros + ".txt"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(name.size(), 240u);
+    TempFolder folder;
+    const fs::path target = folder.Write(name, "alt");
+#ifndef _WIN32
+    ASSERT_NO_FATAL_FAILURE(DieWhileSaving(target));
+    std::vector<std::string> names = Names(folder.Path());
+    ASSERT_EQ(names.size(), 2u);
+    const std::string& leftover = names[0] == name ? names[1] : names[0];
+    EXPECT_LE(leftover.size(), 255u);
+    EXPECT_TRUE(IsUtf8(leftover));
+#endif
+    ASSERT_TRUE(ReplaceFile(target, "neu"));
+    EXPECT_EQ(TempFolder::Read(target), "neu");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{name});
+  }
 }
 
 }  // namespace

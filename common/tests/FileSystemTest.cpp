@@ -10,6 +10,12 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "common/Draw.h"
 #include "common/FileNames.h"
 #include "common/SettingsFile.h"
@@ -203,6 +209,102 @@ TEST(FileSystemTest, BytesReachTheDiskAndComeBackUnchanged) {
   ASSERT_TRUE(WriteTextFile(file, {"für", "1,20 €"}, FinalLineBreak::kWith));
   EXPECT_EQ(TempFolder::Read(file), "f\xfcr\r\n1,20 \x80\r\n");
 }
+
+// A save keeps who may read and change the file: a private list stays private, a shared one
+// shared, and another user's file stays theirs where the writer may give it back; on Windows a
+// hidden or system file stays so. A new file gets what any new file gets.
+TEST(FileSystemTest, AReplacedFileKeepsWhoMayReadAndChangeIt) {
+  TempFolder folder;
+#ifdef _WIN32
+  constexpr DWORD kMarks = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  const struct {
+    const char* name;
+    DWORD marks;
+  } cases[] = {
+      {"normal.txt", 0},
+      {"versteckt.txt", FILE_ATTRIBUTE_HIDDEN},
+      {"system.txt", FILE_ATTRIBUTE_SYSTEM},
+      {"beides.txt", kMarks},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = folder.Write(c.name, "alt");
+    if (c.marks != 0) {
+      ASSERT_TRUE(testing::SetAttributes(file, c.marks));
+    }
+    ASSERT_TRUE(ReplaceFile(file, "neu"));
+    EXPECT_EQ(TempFolder::Read(file), "neu");
+    EXPECT_EQ(testing::AttributesOf(file) & kMarks, c.marks);
+  }
+  ASSERT_TRUE(ReplaceFile(folder / "neu.txt", "neu"));
+  EXPECT_EQ(testing::AttributesOf(folder / "neu.txt") & kMarks, 0u);
+#else
+  // Under this mask a new file is 0644, and every kept mode differs from it.
+  struct Mask {
+    mode_t before = ::umask(022);
+    ~Mask() { ::umask(before); }
+  } mask;
+  const struct {
+    const char* name;
+    mode_t mode;
+    bool other_user;  // only root may give a file to another user
+  } cases[] = {
+      {"privat.txt", 0600, false},
+      {"gruppe.txt", 0640, false},
+      {"geteilt.txt", 0664, false},
+      {"fremd.txt", 0640, true},
+  };
+  for (const auto& c : cases) {
+    if (c.other_user && ::geteuid() != 0) continue;
+    SCOPED_TRACE(c.name);
+    const fs::path file = folder.Write(c.name, "alt");
+    const uid_t owner = c.other_user ? 4242 : ::geteuid();
+    const gid_t group = c.other_user ? 4243 : ::getegid();
+    ASSERT_EQ(::chown(file.c_str(), owner, group), 0);
+    ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+    ASSERT_TRUE(ReplaceFile(file, "neu"));
+    EXPECT_EQ(TempFolder::Read(file), "neu");
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, c.mode);
+    EXPECT_EQ(status.st_uid, owner);
+    EXPECT_EQ(status.st_gid, group);
+  }
+  ASSERT_TRUE(ReplaceFile(folder / "neu.txt", "neu"));
+  struct stat status {};
+  ASSERT_EQ(::stat((folder / "neu.txt").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0644u);
+#endif
+}
+
+#ifndef _WIN32
+// A user may write another user's file but not give it back: the save still goes through, and the
+// file is the writer's now, with the mode it had.
+TEST(FileSystemTest, AFileTheWriterMayNotGiveBackIsSavedAsTheWriters) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can act as a second user";
+  TempFolder folder;
+  fs::permissions(folder.Path(), fs::perms::all);
+  const fs::path file = folder.Write("geteilt.txt", "alt");
+  ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+  constexpr uid_t kUser = 65534;
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(2);
+    ::_exit(ReplaceFile(file, "neu") ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no second user to be";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(TempFolder::Read(file), "neu");
+  struct stat saved {};
+  ASSERT_EQ(::stat(file.c_str(), &saved), 0);
+  EXPECT_EQ(saved.st_uid, kUser);
+  EXPECT_EQ(saved.st_mode & 07777, 0666u);
+}
+#endif
 
 }  // namespace
 }  // namespace zalvero
