@@ -29,9 +29,9 @@ frmDownload::frmDownload(Platform& platform, QWidget* owner) : QDialog(owner), p
   QLabel* lblHinweis = MakeLabel(
       fraHinweis, QStringLiteral("lblHinweis"),
       QStringLiteral("Download öffnet die Adresse im Browser. Automatik startet das Programm "
-                     "Download: Es holt von dort die neuen Ziehungen, hängt sie an Samstag.txt "
-                     "und Mittwoch.txt an und ergänzt fehlende Superzahlen. Schließen Sie dieses "
-                     "Fenster, wenn Download fertig ist; dann lädt Zalvero die Ziehungen neu."));
+                     "Download: Es holt von dort neue und fehlende Ziehungen, trägt sie in "
+                     "Samstag.txt und Mittwoch.txt ein und ergänzt fehlende Superzahlen. Zalvero "
+                     "zeigt die Ziehungen, sobald Download sie geschrieben hat."));
   lblHinweis->setWordWrap(true);
   auto* note = new QVBoxLayout(fraHinweis);
   note->setContentsMargins(8, 6, 8, 6);

@@ -332,19 +332,28 @@ bool frmHaupt::LoadDrawFile(const QString& name) {
     return false;
   }
 
+  ShowLoadedDraws(std::nullopt);
+  WatchDrawFile();
+  return true;
+}
+
+void frmHaupt::ShowLoadedDraws(const std::optional<DrawRange>& range) {
   const int count = static_cast<int>(draw_lines_.size());
   // Without a draw the draw entry has no date to start from.
   mnuZhgEingeben->setEnabled(count > 0);
   imgIconbar->Icon(3)->setEnabled(count > 0);
   cboZiehungen->setCurrentIndex(count - 1);
-  const std::int64_t newest =
-      ReadSettingNumber(AppFolderFile(kSettingsFileName), "Start", "Ziehungen", "0");
-  cboDatum1->setCurrentIndex(count > 0 ? DefaultRangeStart(count, newest) : -1);
-  cboDatum2->setCurrentIndex(count - 1);
+  if (range) {
+    cboDatum1->setCurrentIndex(range->start);
+    cboDatum2->setCurrentIndex(range->end);
+  } else {
+    const std::int64_t newest =
+        ReadSettingNumber(AppFolderFile(kSettingsFileName), "Start", "Ziehungen", "0");
+    cboDatum1->setCurrentIndex(count > 0 ? DefaultRangeStart(count, newest) : -1);
+    cboDatum2->setCurrentIndex(count - 1);
+  }
   Compute();
-  WatchDrawFile();
   ShowHistoryProblems();
-  return true;
 }
 
 bool frmHaupt::FollowDrawFile() {
@@ -364,21 +373,7 @@ bool frmHaupt::FollowDrawFile() {
   draw_lines_ = std::move(*lines);
   line_model_->EndReset();
   date_model_->EndReset();
-  const int count = static_cast<int>(draw_lines_.size());
-  mnuZhgEingeben->setEnabled(count > 0);
-  imgIconbar->Icon(3)->setEnabled(count > 0);
-  cboZiehungen->setCurrentIndex(count - 1);
-  if (kept) {
-    cboDatum1->setCurrentIndex(kept->start);
-    cboDatum2->setCurrentIndex(kept->end);
-  } else {
-    const std::int64_t newest =
-        ReadSettingNumber(AppFolderFile(kSettingsFileName), "Start", "Ziehungen", "0");
-    cboDatum1->setCurrentIndex(count > 0 ? DefaultRangeStart(count, newest) : -1);
-    cboDatum2->setCurrentIndex(count - 1);
-  }
-  Compute();
-  ShowHistoryProblems();
+  ShowLoadedDraws(kept);
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/DrawHistory.h"
 #include "common/widgets/LinesModel.h"
 #include "common/widgets/NumberPictures.h"
 #include "common/widgets/Platform.h"
@@ -143,6 +144,9 @@ class frmHaupt : public QMainWindow, public MainContext {
   // Follows a change on disk once no window of this program is open over the main window.
   void FollowWhenFree();
   void ShowHistoryProblems();
+  // After a load: the entry enabled when there are draws, the newest shown, the range (the
+  // default one when none is given) computed.
+  void ShowLoadedDraws(const std::optional<DrawRange>& range);
   // Runs an opener; with `hourglass` the main window shows the hourglass while the window is open.
   void Open(const WindowOpeners::Opener& opener, bool hourglass);
 

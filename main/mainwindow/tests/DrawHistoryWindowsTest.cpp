@@ -20,9 +20,7 @@
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "main/data/Statistics.h"
-#include "main/mainwindow/DrawWindows.h"
-#include "main/mainwindow/frmHaupt.h"
-#include "main/mainwindow/frmZhgEin.h"
+#include "main/mainwindow/tests/DrawWindowFixture.h"
 
 namespace zalvero {
 namespace {
@@ -50,38 +48,16 @@ std::vector<std::string> Dates(const std::string& bytes) {
 
 }  // namespace
 
-class DrawHistoryWindowsTest : public QObject, protected AppFolderFixture {
+class DrawHistoryWindowsTest : public QObject, protected DrawWindowFixture {
   Q_OBJECT
-
- private:
-  std::unique_ptr<ProgramTables> tables_;
-  std::unique_ptr<frmHaupt> main_;
-
-  frmHaupt& Main() {
-    main_ = std::make_unique<frmHaupt>(*platform_, *tables_);
-    RegisterDrawWindows(main_->Openers());
-    if (!main_->StartUp()) qFatal("no start");
-    return *main_;
-  }
-  std::filesystem::path Saturday() const { return *folder_ / "Samstag.txt"; }
-
-  static void Type(frmZhgEin& dialog, const QStringList& numbers) {
-    for (int k = 0; k < 7; ++k) dialog.txtZahl[static_cast<std::size_t>(k)]->setText(numbers[k]);
-  }
 
  private slots:
   void initTestCase() { SetUpApplication(*qApp); }
   void init() {
-    MakeAppFolder();
+    MakeDrawFolder(kJune, "03.06.2026  01 02 03 04 05 06 / S1");
     platform_->today = Date{13, 12, 2026};
-    folder_->Write("Samstag.txt", kJune);
-    folder_->Write("Mittwoch.txt", "03.06.2026  01 02 03 04 05 06 / S1");
-    tables_ = std::make_unique<ProgramTables>();
   }
-  void cleanup() {
-    main_.reset();
-    folder_.reset();
-  }
+  void cleanup() { CloseMain(); }
 
   // The window still shows 13.06.2026 as the newest draw; another program appends 20.06.2026,
   // once before the save and once while it waits for the lock. The entry writes nothing, the window

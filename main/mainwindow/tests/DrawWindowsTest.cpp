@@ -14,10 +14,8 @@
 #include "common/widgets/Application.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
-#include "main/mainwindow/DrawWindows.h"
 #include "main/mainwindow/frmDownload.h"
-#include "main/mainwindow/frmHaupt.h"
-#include "main/mainwindow/frmZhgEin.h"
+#include "main/mainwindow/tests/DrawWindowFixture.h"
 
 namespace zalvero {
 namespace {
@@ -50,24 +48,10 @@ void OnNextModal(const std::function<void(QWidget*)>& act) {
 
 }  // namespace
 
-class DrawWindowsTest : public QObject, protected AppFolderFixture {
+class DrawWindowsTest : public QObject, protected DrawWindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramTables> tables_;
-  std::unique_ptr<frmHaupt> main_;
-
-  frmHaupt& Main() {
-    main_ = std::make_unique<frmHaupt>(*platform_, *tables_);
-    RegisterDrawWindows(main_->Openers());
-    if (!main_->StartUp()) qFatal("no start");
-    return *main_;
-  }
-  std::filesystem::path Saturday() const { return *folder_ / "Samstag.txt"; }
-
-  void Type(frmZhgEin& dialog, const QStringList& numbers) {
-    for (int k = 0; k < 7; ++k) dialog.txtZahl[static_cast<std::size_t>(k)]->setText(numbers[k]);
-  }
   QStringList Fields(const frmZhgEin& dialog) {
     QStringList texts;
     for (const QLineEdit* box : dialog.txtZahl) texts << box->text();
@@ -76,16 +60,8 @@ class DrawWindowsTest : public QObject, protected AppFolderFixture {
 
  private slots:
   void initTestCase() { SetUpApplication(*qApp); }
-  void init() {
-    MakeAppFolder();
-    folder_->Write("Samstag.txt", kSaturday);
-    folder_->Write("Mittwoch.txt", kWednesday);
-    tables_ = std::make_unique<ProgramTables>();
-  }
-  void cleanup() {
-    main_.reset();
-    folder_.reset();
-  }
+  void init() { MakeDrawFolder(kSaturday, kWednesday); }
+  void cleanup() { CloseMain(); }
 
   void entryOpensOnTheDrawAWeekAfterTheNewest() {
     frmHaupt& main = Main();
