@@ -24,6 +24,8 @@ awk -F, '
     for (i = 1; i <= n; i++) printf "%-34s %10.1f %s\n", order[i], t[order[i]], unit[order[i]]
     printf "\nload and compute / read lines       %6.2f   (target <= 2.0)\n", \
       t["BM_LoadAndCompute"] / t["BM_Baseline_ReadLines"]
+    printf "slowest chance test (40 draws)      %6.1f ms (target <= 100: shown with the chart)\n", \
+      t["BM_FrequencyTest/40"]
     printf "main window / empty window          %6.2f   (target <= 1.5)\n", \
       t["BM_MainWindowShown"] / t["BM_Baseline_EmptyWindowShown"]
     printf "tool analysis shown / matching loop %6.2f   (target <= 3.0)\n", \

@@ -8,6 +8,7 @@
 #include "common/Draw.h"
 #include "common/TextFile.h"
 #include "common/widgets/testing/RecordingPlatform.h"
+#include "main/data/EqualChance.h"
 #include "main/data/Favourites.h"
 #include "main/data/Statistics.h"
 #include "main/mainwindow/frmHaupt.h"
@@ -41,6 +42,26 @@ void BM_LoadAndCompute(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadAndCompute)->Unit(benchmark::kMicrosecond);
+
+// The line under the chart over the newest draws: the chi-squared distribution from 41 draws (6
+// numbers) or 50 Superzahlen on, below that an exact count (Superzahl) or a simulation (numbers),
+// whose worst case is 40 draws.
+void ChanceTestOfNewest(benchmark::State& state, Statistic statistic) {
+  const auto lines = ReadDrawFile(kSaturday);
+  const auto newest = std::span(*lines).last(static_cast<std::size_t>(state.range(0)));
+  const StatisticsTables tables = ComputeStatistics(newest);
+  for (auto _ : state) benchmark::DoNotOptimize(StatisticTest(tables, statistic));
+}
+void BM_FrequencyTest(benchmark::State& state) { ChanceTestOfNewest(state, Statistic::kFrequency); }
+BENCHMARK(BM_FrequencyTest)
+    ->Arg(3)
+    ->Arg(10)
+    ->Arg(40)
+    ->Arg(41)
+    ->Arg(3693)
+    ->Unit(benchmark::kMillisecond);
+void BM_SuperzahlTest(benchmark::State& state) { ChanceTestOfNewest(state, Statistic::kSuperzahl); }
+BENCHMARK(BM_SuperzahlTest)->Arg(5)->Arg(49)->Arg(50)->Arg(690)->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_EmptyWindowShown(benchmark::State& state) {
   for (auto _ : state) {

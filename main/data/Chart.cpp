@@ -84,13 +84,16 @@ ChartPicture DrawChart(std::span<const std::int32_t> values, std::int32_t averag
   return picture;
 }
 
+std::int32_t SuperzahlDraws(const StatisticsTables& tables) {
+  std::int32_t draws = 0;
+  for (int d = 1; d <= 10; ++d) draws += tables.superzahl[d];
+  return draws;
+}
+
 const char* BonusMessage(const StatisticsTables& tables, Statistic statistic,
                          std::string_view draw_file, int end_index, int draw_count) {
-  if (statistic == Statistic::kSuperzahl) {
-    std::int64_t superzahl_draws = 0;
-    for (int d = 1; d <= 10; ++d) superzahl_draws += tables.superzahl[d];
-    return superzahl_draws == 0 ? kSuperzahlMessage : nullptr;
-  }
+  if (statistic == Statistic::kSuperzahl)
+    return SuperzahlDraws(tables) == 0 ? kSuperzahlMessage : nullptr;
   if (statistic != Statistic::kBonus) return nullptr;
   if (draw_file == "Samstag" && end_index <= 35) return kBonusMessage;
   std::int64_t bonus_draws = 0;
@@ -111,7 +114,11 @@ ChartPicture DrawStatisticChart(const StatisticsTables& tables, Statistic statis
     return picture;
   }
   const std::vector<std::int32_t> values = StatisticValues(tables, statistic);
-  return DrawChart(values, StatisticAverage(tables, statistic), width, height, draw_count);
+  ChartPicture picture =
+      DrawChart(values, StatisticAverage(tables, statistic), width, height, draw_count);
+  if (statistic == Statistic::kSuperzahl)
+    picture.draws += " (" + std::to_string(SuperzahlDraws(tables)) + " mit SZ)";
+  return picture;
 }
 
 int BarAt(int x, int bar_count, int width) {

@@ -38,7 +38,9 @@ inline constexpr Rgb kColourBlack{0, 0, 0};
 inline constexpr const char* kBonusMessage = "Zusatzzahlen gab es erst ab 17.06.1956!";
 inline constexpr const char* kNoBonusMessage =
     "Zusatzzahlen gab es nur vom 17.06.1956 bis zum 01.05.2013!";
-inline constexpr const char* kSuperzahlMessage = "Superzahlen gibt es erst ab 04.05.2013!";
+// The Superzahl has been drawn since 1991, but the files carry it only where the Zusatzzahl ended.
+inline constexpr const char* kSuperzahlMessage =
+    "Die Ziehungsdateien enthalten die Superzahl erst ab 04.05.2013!";
 
 // Everything one drawing puts on the cleared picture and into the labels around it; lblZahl is
 // emptied by every drawing.
@@ -48,8 +50,11 @@ struct ChartPicture {
   std::string high;                    // lblHoch
   std::string low;                     // lblTief
   std::string average;                 // lblDurchschnitt
-  std::string draws;                   // lblZiehungen
+  std::string draws;  // lblZiehungen; for the Superzahl also how many of them carry one
 };
+
+// How many draws of the range carry a Superzahl: those the Superzahl chart counts.
+std::int32_t SuperzahlDraws(const StatisticsTables& tables);
 
 // The bars of the values in a picture of width × height pixels, scaled from the lowest value
 // (height 0) to the highest (height − 4). With all values equal every bar has height 0.
@@ -63,7 +68,8 @@ ChartPicture DrawChart(std::span<const std::int32_t> values, std::int32_t averag
 const char* BonusMessage(const StatisticsTables& tables, Statistic statistic,
                          std::string_view draw_file, int end_index, int draw_count);
 
-// The chart of one statistic of the tables as the main window shows it, bonus message included.
+// The chart of one statistic of the tables as the main window shows it, bonus message included;
+// the Superzahl chart adds to lblZiehungen how many draws carry one: "Ziehungen = 52 (34 mit SZ)".
 // `draw_file` is the text of cboDatei, `end_index` the index selected in cboDatum2.
 ChartPicture DrawStatisticChart(const StatisticsTables& tables, Statistic statistic,
                                 std::string_view draw_file, int end_index, int draw_count,

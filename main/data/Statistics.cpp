@@ -1,5 +1,7 @@
 #include "main/data/Statistics.h"
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "common/Draw.h"
@@ -36,17 +38,20 @@ StatisticsTables ComputeStatistics(std::span<const std::string> range_lines) {
     int even = 0;
     int external = 0;
     int sum = 0;
+    std::uint64_t held = 0;
     // Per field, not per distinct number: a damaged line holding a number twice counts it twice.
     for (int position : kDrawNumberPositions) {
       const int value = ReadField(line, position);
       sum += value;
       if (!NumberSet::IsNumber(value)) continue;
+      held |= std::uint64_t{1} << value;
       ++t.number[value][StatisticsTables::kFrequency];
       last_held[value] = index;
       low += IsLow(value) ? 1 : 0;
       even += IsEven(value) ? 1 : 0;
       external += IsExternal(value) ? 1 : 0;
     }
+    if (std::popcount(held) != 6) ++t.damaged_draws;
     if (const int bonus = ReadField(line, kDrawBonusPosition); NumberSet::IsNumber(bonus))
       ++t.number[bonus][StatisticsTables::kBonus];
 

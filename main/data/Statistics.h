@@ -30,6 +30,9 @@ struct StatisticsTables {
   // SuperzahlLag[d + 1]: how many draws with a Superzahl follow the last one whose Superzahl is d;
   // all of them when none is. Draws without one do not count. 11 = average.
   std::array<std::int32_t, 12> superzahl_lag{};
+  // Draws whose six fields are not six different numbers 1..49 (damaged lines): a test that
+  // assumes six different numbers per draw cannot take their counts.
+  std::int32_t damaged_draws = 0;
 
   friend bool operator==(const StatisticsTables&, const StatisticsTables&) = default;
 };

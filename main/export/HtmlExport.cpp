@@ -7,6 +7,7 @@
 #include "common/Fields.h"
 #include "common/TextFile.h"
 #include "common/Tools.h"
+#include "main/data/Chart.h"
 #include "main/data/EqualChance.h"
 #include "main/export/ExportCommon.h"
 
@@ -52,6 +53,10 @@ constexpr StatisticText kTexts[kStatisticCount] = {
 };
 
 constexpr const char* kGreyStub = "<font color=#808080>lllll</font>";
+// Whoever computes Pearson's statistic by hand gets less: the page says why.
+constexpr const char* kFrequencyTestNote =
+    "<p>Die sechs Zahlen einer Ziehung sind verschieden. Deshalb ist der Chi-Quadrat-Wert mit "
+    "48/43 gewichtet: So liegt er bei reinem Zufall im Mittel bei 48.</p>";
 constexpr const char* kNote =
     "<p><b>Hinweis:</b> Zur besseren Unterscheidbarkeit wurden bei dieser Statistik die Balken bis "
     "zum tiefsten Wert gek&uuml;rzt und in Grau dargestellt!</p>";
@@ -148,9 +153,12 @@ std::vector<std::string> StatisticPage(const StatisticsTables& tables, Statistic
   lines.push_back(std::string("<p>") + text.explanation + "</p>");
   lines.emplace_back("<div align=center>");
   lines.emplace_back("<table cellspacing=0 cellpadding=3>");
+  // The Superzahl bars count only the draws that carry one; the page says how many they are.
+  const std::string superzahl_draws =
+      lag ? " (" + std::to_string(SuperzahlDraws(tables)) + " mit Superzahl)" : "";
   lines.push_back("  <tr><th colspan=" + columns + ">" + std::to_string(range.draw_count) +
                   " Ziehungen &raquo; " + std::string(range.start_date) + " bis " +
-                  std::string(range.end_date) + "</th></tr>");
+                  std::string(range.end_date) + superzahl_draws + "</th></tr>");
   for (std::size_t i = 0; i < values.size(); ++i) {
     const std::int32_t value = values[i];
     std::string row =
@@ -170,9 +178,13 @@ std::vector<std::string> StatisticPage(const StatisticsTables& tables, Statistic
   lines.emplace_back("</div>");
   lines.emplace_back();
   if (text.cut) lines.emplace_back(kNote);
-  if (const std::optional<ChiSquaredTest> test = StatisticTest(tables, statistic))
+  if (const std::optional<ChiSquaredTest> test = StatisticTest(tables, statistic)) {
     lines.push_back("<p><b>Chi-Quadrat-Test gegen gleiche Chancen:</b> " +
                     HtmlText(TestText(*test, decimal_separator)) + "</p>");
+    const bool measured =
+        test->method != PValueMethod::kTooFewDraws && test->method != PValueMethod::kDamagedDraws;
+    if (measured && statistic == Statistic::kFrequency) lines.emplace_back(kFrequencyTestNote);
+  }
   Append(lines, frame.footer);
   return lines;
 }

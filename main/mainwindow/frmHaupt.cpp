@@ -30,6 +30,7 @@ constexpr const char* kTools[] = {"Grastolin", "Sendravik", "Morquell",
                                   "Wistrabel", "Ferunda",   "Plovenna"};
 constexpr int kMethodCount = 5;
 constexpr int kFollowDelayMs = 300;
+constexpr const char* kChiQuadratName = "Chi-Quadrat-Test";
 
 // A number read from the settings that must be one of `count` list positions; anything else a
 // hand-edited file may hold falls back to the first position.
@@ -128,9 +129,11 @@ void frmHaupt::BuildControls() {
   lblZahl = MakeLabel(picZiehungsdaten, "lblZahl", "Zahl", Qt::AlignHCenter);
   lblZiehungen = MakeLabel(picZiehungsdaten, "lblZiehungen", "Ziehungen", Qt::AlignRight);
   lblChiQuadrat = MakeLabel(picZiehungsdaten, "lblChiQuadrat", QString(), Qt::AlignHCenter);
-  lblChiQuadrat->setAccessibleName("Chi-Quadrat-Test");
-  // Empty under the other charts, and still as high: the window keeps one size.
-  lblChiQuadrat->setMinimumHeight(lblChiQuadrat->fontMetrics().height());
+  lblChiQuadrat->setAccessibleName(kChiQuadratName);
+  lblChiQuadrat->setWordWrap(true);
+  // Two lines for the longest verdict, empty under the other charts and still as high: the
+  // window keeps one size.
+  lblChiQuadrat->setMinimumHeight(2 * lblChiQuadrat->fontMetrics().lineSpacing());
   panel->addWidget(lblHoch, 0, 0);
   panel->addWidget(lblDurchschnitt, 0, 2);
   panel->addWidget(linRule_1, 1, 0, 1, 3);
@@ -463,9 +466,12 @@ void frmHaupt::DrawChart() {
     lblZahl->clear();
     const std::optional<ChiSquaredTest> test =
         StatisticTest(tables_.statistics, static_cast<Statistic>(statistic));
-    lblChiQuadrat->setText(
+    const QString verdict =
         test ? QString::fromStdString(TestText(*test, platform_.DecimalSeparator().toStdString()))
-             : QString());
+             : QString();
+    lblChiQuadrat->setText(verdict);
+    // A screen reader reads the name, not the text: so the name is the verdict itself.
+    lblChiQuadrat->setAccessibleName(verdict.isEmpty() ? QString(kChiQuadratName) : verdict);
   }
   UpdateStatisticMarks();
 }

@@ -1,11 +1,13 @@
 #include "main/tips/SystemFile.h"
 
 #include <algorithm>
+#include <regex>
 #include <system_error>
 #include <utility>
 
 #include "common/Fields.h"
 #include "common/FileNames.h"
+#include "common/Money.h"
 #include "common/TextFile.h"
 #include "common/Tools.h"
 #include "common/Windows1252.h"
@@ -139,6 +141,24 @@ std::vector<int> GenerateSystemNumbers(Random& random, int size, const TipOption
     taken.Add(candidate);
   }
   return numbers;
+}
+
+std::optional<std::string> PageWithStake(std::string_view page, std::int64_t cents_per_tip) {
+  static const std::regex kStake(
+      "in ([0-9]{1,7}) Tippreihen, Einsatz [0-9.,]+ Euro je Ziehung \\([0-9.,]+ Euro je "
+      "Tippreihe\\)");
+  std::match_results<std::string_view::const_iterator> found;
+  if (!std::regex_search(page.begin(), page.end(), found, kStake)) return std::nullopt;
+  const std::int64_t rows = std::stoll(found[1].str());
+  const std::string stated = "in " + found[1].str() + " Tippreihen, Einsatz " +
+                             FormatAmount(StakeCents(rows, cents_per_tip), "0.00", ",") +
+                             " Euro je Ziehung (" + FormatAmount(cents_per_tip, "0.00", ",") +
+                             " Euro je Tippreihe)";
+  if (found.str() == stated) return std::nullopt;
+  std::string restated(page.substr(0, static_cast<std::size_t>(found.position())));
+  restated += stated;
+  restated += page.substr(static_cast<std::size_t>(found.position() + found.length()));
+  return restated;
 }
 
 }  // namespace zalvero

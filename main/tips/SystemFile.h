@@ -44,6 +44,11 @@ std::vector<std::filesystem::path> ListSystemFiles(const std::filesystem::path& 
 // The hit table of a definition file: "A.txt" gives "A.htm".
 std::filesystem::path HitTableName(const std::filesystem::path& system_file);
 
+// A hit table page is a file made once, so it states the stake it was made for: "in 7 Tippreihen,
+// Einsatz 8,40 Euro je Ziehung (1,20 Euro je Tippreihe)". The page's bytes with that sentence for
+// `cents_per_tip` per row; nothing when the page states no stake or already this one.
+std::optional<std::string> PageWithStake(std::string_view page, std::int64_t cents_per_tip);
+
 // BuildSystemTips: each row with its positions k replaced by the k-th of the marked numbers in
 // ascending order, in the row's own order; nothing unless exactly N numbers are marked.
 std::vector<std::string> BuildSystemTips(const SystemDefinition& system, NumberSet marks);

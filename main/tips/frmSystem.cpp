@@ -6,11 +6,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/GameSettings.h"
+#include "common/SettingsFile.h"
+#include "common/TextFile.h"
 #include "common/Tools.h"
 #include "common/widgets/FilePaths.h"
 #include "common/widgets/SaveFile.h"
 #include "common/widgets/WindowKit.h"
 #include "main/tips/CheckHandOver.h"
+#include "main/tips/SystemFile.h"
 #include "main/tips/TipListFile.h"
 
 namespace zalvero {
@@ -112,8 +116,18 @@ void frmSystem::BuildSystemTips() {
 
 void frmSystem::ShowHitTable() {
   const QString table = FromFilePath(HitTableName(ToFilePath(cboDatei->currentText())));
-  OpenOnDesktop(main_.GetPlatform(), this,
-                main_.AppFolderPath(QStringLiteral("System/Tabelle/") + table));
+  const QString page = main_.AppFolderPath(QStringLiteral("System/Tabelle/") + table);
+  // The page was made for one stake; it shows the one the settings hold now.
+  const std::int64_t cents_per_tip =
+      ReadStakeCents(main_.AppFolderFile(QString::fromLatin1(kSettingsFileName)));
+  if (const std::optional<std::string> bytes = ReadBytes(ToFilePath(page)))
+    if (const std::optional<std::string> restated = PageWithStake(*bytes, cents_per_tip))
+      if (!ReplaceFile(ToFilePath(page), *restated))
+        main_.GetPlatform().ShowError(this,
+                                      QStringLiteral("Der Einsatz der Treffertabelle konnte nicht "
+                                                     "angepasst werden!"),
+                                      QStringLiteral("Datei: ") + table.toLower());
+  OpenOnDesktop(main_.GetPlatform(), this, page);
 }
 
 void frmSystem::GridRefreshed(NumberSet marks) {

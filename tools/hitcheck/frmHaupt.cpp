@@ -34,8 +34,8 @@ constexpr int kDefaultMinimum = 3;
 // The widest usual entry of lstErgebnis, and where its result starts.
 constexpr const char* kWidestHit = "00 00 00 00 00 00  5er + Zz (12345)";
 constexpr const char* kHitResultStart = "00 00 00 00 00 00  ";
-// The totals and what chance expects share the width of the hits list; a rarer class scrolls.
-constexpr const char* kWideExpected = "0,0000013 mal 5er + Zz";
+// The widest entry chance can give: eleven tips, a 6er with the player's Superzahl.
+constexpr const char* kWideExpected = "0,000000079 mal 6er + SZ";
 
 QString Title() { return QString::fromStdString(ToolTitle(kToolName, kToolVersion)); }
 

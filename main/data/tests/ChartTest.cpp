@@ -193,7 +193,9 @@ TEST(ChartTest, SuperzahlMessageForRangesWithoutASuperzahl) {
     EXPECT_EQ(picture.message, c.message);
     EXPECT_EQ(picture.rectangles.size(), *c.message != '\0' ? 0u : 20u);
     EXPECT_EQ(picture.high, *c.message != '\0' ? "Hoch = 0" : "Hoch = 1");
-    EXPECT_EQ(picture.draws, "Ziehungen = " + std::to_string(count));
+    // Bars count the draws that carry a Superzahl, and lblZiehungen says how many those are.
+    EXPECT_EQ(picture.draws,
+              "Ziehungen = " + std::to_string(count) + (*c.message != '\0' ? "" : " (1 mit SZ)"));
   }
 }
 

@@ -142,17 +142,19 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
     window.cmdSpeichernStat->click();
 
     const std::vector<std::string> page = Lines(Html("sa-haeufigkeit.htm"));
-    QCOMPARE(page.size(), std::size_t{2 + 1 + 5 + 49 + 4 + 1 + 1 + 2});
+    QCOMPARE(page.size(), std::size_t{2 + 1 + 5 + 49 + 4 + 1 + 1 + 1 + 2});
     QCOMPARE(page[0], std::string("<html>"));
     QCOMPARE(page[1], std::string("<body>"));
     QCOMPARE(page[3], std::string("<h1>Samstag &raquo; H&auml;ufigkeit</h1>"));
     QCOMPARE(page[7],
              std::string(
                  "  <tr><th colspan=3>10 Ziehungen &raquo; 24.07.2004 bis 25.09.2004</th></tr>"));
-    // The test against equal chances last, with the user's decimal separator.
-    QCOMPARE(page[page.size() - 3],
-             std::string("<p><b>Chi-Quadrat-Test gegen gleiche Chancen:</b> Chi-Quadrat = 176.83 "
-                         "bei 48 Freiheitsgraden, p < 0.0001: auff&auml;llig</p>"));
+    // The test against equal chances last, with the user's decimal separator: ten draws are
+    // simulated, and none of 50 000 fair ranges scattered as much.
+    QCOMPARE(page[page.size() - 4],
+             std::string("<p><b>Chi-Quadrat-Test gegen gleiche Chancen:</b> Chi-Quadrat = 197.40 "
+                         "bei 48 Freiheitsgraden, p < 0.00006 (simuliert): auff&auml;llig</p>"));
+    QCOMPARE(page[page.size() - 3].substr(0, 33), std::string("<p>Die sechs Zahlen einer Ziehung"));
     QCOMPARE(page[page.size() - 2], std::string("</body>"));
     QCOMPARE(page.back(), std::string("</html>"));
     QVERIFY(platform_->events.empty());
@@ -284,7 +286,8 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(std::filesystem::exists(Html("mi-superzahl.htm")), !refused);
     QCOMPARE(std::filesystem::exists(Export("mi-superzahl.csv")), !refused);
     const RecordingPlatform::Event box{Kind::kInformation,
-                                       "Superzahlen gibt es erst ab 04.05.2013!",
+                                       "Die Ziehungsdateien enthalten die Superzahl erst ab "
+                                       "04.05.2013!",
                                        "Speichern nicht möglich..."};
     const std::vector<RecordingPlatform::Event> expected =
         refused ? std::vector{box, box} : std::vector<RecordingPlatform::Event>{};

@@ -96,13 +96,14 @@ TEST(HtmlExportTest, FrequencyBarsAreCutAtTheLowestValueAndColouredByTheAverage)
   EXPECT_EQ(page[page.size() - 2],
             "<p><b>Hinweis:</b> Zur besseren Unterscheidbarkeit wurden bei dieser Statistik die "
             "Balken bis zum tiefsten Wert gek&uuml;rzt und in Grau dargestellt!</p>");
-  // Mean 2: (1² + 1²) / 2.
+  // 98 counts and no draw behind them are no six different numbers per draw.
   EXPECT_EQ(page.back(),
-            "<p><b>Chi-Quadrat-Test gegen gleiche Chancen:</b> Chi-Quadrat = 1,00 bei 48 "
-            "Freiheitsgraden, p > 0,999: mit Zufall vereinbar</p>");
+            "<p><b>Chi-Quadrat-Test gegen gleiche Chancen:</b> Kein Urteil: Nicht jede Ziehung des "
+            "Zeitraums hat sechs verschiedene Zahlen von 1 bis 49.</p>");
   EXPECT_EQ(StatisticPage({}, Statistic::kFrequency, "Mittwoch", PageRange{}, {}, ",").back(),
-            page[page.size() - 2])
-      << "no draws, no test";
+            "<p><b>Chi-Quadrat-Test gegen gleiche Chancen:</b> Zu wenige Ziehungen f&uuml;r ein "
+            "Urteil: Bei so wenigen Ziehungen w&auml;re jedes Ergebnis mit Zufall vereinbar.</p>")
+      << "no draws";
 }
 
 TEST(HtmlExportTest, HeadingsNotesAndLabelsFollowTheStatistic) {
@@ -229,9 +230,14 @@ TEST_F(HtmlExportHistoryTest, TheFrequencyPageOfAllDraws) {
   EXPECT_EQ(page[6 + 12], Row("13", kRed, kGrey + Bar(1), 379));
   EXPECT_EQ(page[6 + 48], Row("49", kGreen, kGrey + Bar(96), 502));
   EXPECT_EQ(page[6 + 6], Row("07", kGreen, kGrey + Bar(60), 455));
+  // Pearson's 54,49 weighted by 48/43, since the six numbers of a draw are different; the page
+  // says so under the line.
+  EXPECT_EQ(page[page.size() - 2],
+            "<p><b>Chi-Quadrat-Test gegen gleiche Chancen:</b> Chi-Quadrat = 60,82 bei 48 "
+            "Freiheitsgraden, p = 0,10: mit Zufall vereinbar</p>");
   EXPECT_EQ(page.back(),
-            "<p><b>Chi-Quadrat-Test gegen gleiche Chancen:</b> Chi-Quadrat = 54,49 bei 48 "
-            "Freiheitsgraden, p = 0,241: mit Zufall vereinbar</p>");
+            "<p>Die sechs Zahlen einer Ziehung sind verschieden. Deshalb ist der Chi-Quadrat-Wert "
+            "mit 48/43 gewichtet: So liegt er bei reinem Zufall im Mittel bei 48.</p>");
 }
 
 TEST_F(HtmlExportHistoryTest, TheSuperzahlPageOfAllDraws) {
@@ -244,7 +250,8 @@ TEST_F(HtmlExportHistoryTest, TheSuperzahlPageOfAllDraws) {
             "<p>Wie oft wurden die Ziffern im angegebenen Zeitraum als Superzahl gezogen, und seit "
             "wie vielen Ziehungen mit Superzahl nicht mehr (R&uuml;ckstand)!</p>");
   EXPECT_EQ(page[5],
-            "  <tr><th colspan=4>3693 Ziehungen &raquo; 09.10.1955 bis 18.07.2026</th></tr>");
+            "  <tr><th colspan=4>3693 Ziehungen &raquo; 09.10.1955 bis 18.07.2026 (690 mit "
+            "Superzahl)</th></tr>");
   EXPECT_EQ(page[6 + 10], "  <tr><th colspan=4>Alle Angaben erfolgen ohne Gew&auml;hr!</th></tr>");
   // 4 is the rarest digit (53), 7 the most frequent (87), the average 690 / 10 = 69; 0 came 72
   // times: 95 · 19 / 34 = 53.1, so 53 + 1 letters; 5 came 68 times, below the average.
@@ -262,16 +269,17 @@ TEST_F(HtmlExportHistoryTest, TheSuperzahlPageOfAllDraws) {
   // 690 Superzahlen, 69 expected of each digit.
   EXPECT_EQ(page.back(),
             "<p><b>Chi-Quadrat-Test gegen gleiche Chancen:</b> Chi-Quadrat = 9,48 bei 9 "
-            "Freiheitsgraden, p = 0,394: mit Zufall vereinbar</p>");
+            "Freiheitsgraden, p = 0,39: mit Zufall vereinbar</p>");
 }
 
 TEST_F(HtmlExportHistoryTest, EveryPageOfAllDrawsHasItsSize) {
   const StatisticsTables tables = ComputeStatistics(lines_);
   const PageRange range{3693, "09.10.1955", "18.07.2026"};
   // The Superzahl page: 73 more letters of explanation, and per digit "<td>R&uuml;ckstand </td>"
-  // with the lag's 13 digits in all. "Häufigkeit" and "Superzahl" end with their test.
+  // with the lag's 13 digits in all, and " (690 mit Superzahl)" in its range row. "Häufigkeit"
+  // and "Superzahl" end with their test, "Häufigkeit" with the note on its weight too.
   const std::size_t sizes[kStatisticCount] = {
-      8904 + 131, 5639, 8067, 1264, 1290, 1461, 3421, 2080 + 73 + 10 * 24 + 13 + 129};
+      8904 + 130 + 159, 5639, 8067, 1264, 1290, 1461, 3421, 2080 + 73 + 10 * 24 + 13 + 20 + 128};
   for (int s = 0; s < kStatisticCount; ++s)
     EXPECT_EQ(
         ExportBytes(StatisticPage(tables, static_cast<Statistic>(s), "Samstag", range, {}, ","))

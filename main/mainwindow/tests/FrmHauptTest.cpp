@@ -8,6 +8,7 @@
 #include "common/testing/TempFolder.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
+#include "main/data/EqualChance.h"
 #include "main/mainwindow/frmHaupt.h"
 
 namespace zalvero {
@@ -158,7 +159,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     QCOMPARE(w.RangeSize(), 0);
     QCOMPARE(w.lblZiehungen->text(), QString("Ziehungen = 0"));
     QCOMPARE(w.lblHoch->text(), QString("Hoch = 0"));
-    QCOMPARE(w.lblChiQuadrat->text(), QString());
+    QCOMPARE(w.lblChiQuadrat->text(), QString::fromUtf8(kTooFewDrawsText));
     w.cmdBerechnen->setEnabled(true);
     w.cmdBerechnen->click();
     QVERIFY(!w.cmdBerechnen->isEnabled());
@@ -171,18 +172,27 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
                    "20.05.2026  13 14 15 16 17 18 / S5");
     frmHaupt& w = Start();
     QVERIFY(w.StartUp());
-    // 18 numbers drawn, three of them twice: 24 · 49/18 − 18.
-    QCOMPARE(
-        w.lblChiQuadrat->text(),
-        QString("Chi-Quadrat = 47,33 bei 48 Freiheitsgraden, p = 0,500: mit Zufall vereinbar"));
+    // A screen reader reads the accessible name: it is the line itself.
+    const auto says = [&w](const QString& text) {
+      return w.lblChiQuadrat->text() == text && w.lblChiQuadrat->accessibleName() == text;
+    };
+    // 18 numbers drawn, three of them twice: (24 · 49/18 − 18) · 48/43.
+    // Three fair draws share three numbers or more in 36,8 % of cases.
+    QVERIFY(
+        says("Chi-Quadrat = 52,84 bei 48 Freiheitsgraden, p = 0,37 (simuliert): mit Zufall "
+             "vereinbar"));
     w.mnuStatistik[1]->trigger();
     QCOMPARE(w.lblChiQuadrat->text(), QString());
+    QCOMPARE(w.lblChiQuadrat->accessibleName(), QString("Chi-Quadrat-Test"));
     w.mnuStatistik[7]->trigger();  // these draws carry no Superzahl
-    QCOMPARE(w.lblChiQuadrat->text(), QString());
+    QVERIFY(says(QString::fromUtf8(kTooFewDrawsText)));
     w.mnuDatMittwoch->trigger();
-    // Three Superzahlen, 0,3 expected of each digit: (2² + 1²) / 0,3 − 3.
-    QCOMPARE(w.lblChiQuadrat->text(),
-             QString("Chi-Quadrat = 13,67 bei 9 Freiheitsgraden, p = 0,135: mit Zufall vereinbar"));
+    // Three Superzahlen 6, 6, 5: 0,3 expected of each digit, (2² + 1²) / 0,3 − 3; a digit
+    // comes twice or more in 28 of 100 sequences of three.
+    QVERIFY(
+        says("Chi-Quadrat = 13,67 bei 9 Freiheitsgraden, p = 0,280 (exakt gezählt): mit "
+             "Zufall vereinbar"));
+    QCOMPARE(w.lblZiehungen->text(), QString("Ziehungen = 3 (3 mit SZ)"));
   }
 
   void aChangedRangeIsComputedFirstAndPutInOrder() {

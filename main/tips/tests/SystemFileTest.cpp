@@ -93,6 +93,26 @@ TEST(SystemFile, TheHitTableHasTheNameOfTheDefinition) {
   EXPECT_EQ(HitTableName("VEW 010.txt"), fs::path("VEW 010.htm"));
 }
 
+TEST(SystemFile, AHitTablePageStatesTheStakeInForce) {
+  const std::string head = "<h1>Treffertabelle VEW 007</h1>\r\n<p><b>Vollsystem</b> mit 7 Zahlen ";
+  const std::string tail = ".</p>\r\n<p>Garantie: f\xFCr alle</p>\r\n";
+  const std::string page =
+      head + "in 7 Tippreihen, Einsatz 8,40 Euro je Ziehung (1,20 Euro je Tippreihe)" + tail;
+  const struct {
+    std::string page;
+    std::int64_t cents_per_tip;
+    std::optional<std::string> restated;
+  } cases[] = {
+      {page, 75,
+       head + "in 7 Tippreihen, Einsatz 5,25 Euro je Ziehung (0,75 Euro je Tippreihe)" + tail},
+      {page, 1000,
+       head + "in 7 Tippreihen, Einsatz 70,00 Euro je Ziehung (10,00 Euro je Tippreihe)" + tail},
+      {page, 120, std::nullopt},  // already so
+      {head + tail, 75, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PageWithStake(c.page, c.cents_per_tip), c.restated);
+}
+
 TEST(SystemFile, BuildSystemTipsPutsTheAscendingMarksOnThePositions) {
   const SystemDefinition system = ParseSystem({"", "01 02 03 04 05 07", "07 06 05 04 03 02"});
   const NumberSet marks = SetOf({47, 3, 8, 15, 22, 30, 41});

@@ -193,10 +193,18 @@ class SystemWindowTest : public QObject, protected AppFolderFixture {
                  "Zalvero 7.70 Kestrum\r\n\xA9 2026 Zalvero-Entwicklung");
     QCOMPARE(Buttons(w), QStringLiteral("1111|1111"));
 
+    // The page, made for 1,20 Euro a row, opens with the stake of the settings.
+    folder_->Write("Kelvorn.ini", "[Spiel]\r\nEinsatz=1,00\r\n");
+    folder_->Write("System/Tabelle/A.htm",
+                   "<p>mit 7 Zahlen in 7 Tippreihen, Einsatz 8,40 Euro je Ziehung (1,20 Euro je "
+                   "Tippreihe).</p>\r\n");
     Click(w.cmdGewinn);
     QCOMPARE(platform_->events,
              (std::vector<Event>{
                  {Kind::kOpenPath, platform_->app_folder + "/System/Tabelle/A.htm", {}}}));
+    QCOMPARE(testing::TempFolder::Read(folder_->Path() / "System" / "Tabelle" / "A.htm"),
+             std::string("<p>mit 7 Zahlen in 7 Tippreihen, Einsatz 7,00 Euro je Ziehung (1,00 Euro "
+                         "je Tippreihe).</p>\r\n"));
   }
 
   void handsTheMarksToTheTotalCheckAndTipsToTheSingleCheck() {

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -249,6 +250,12 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
         QStringList({"0,040 mal 2er + SZ", "0,048 mal 3er", "0,0053 mal 3er + SZ", "0,0026 mal 4er",
                      "0,00029 mal 4er + SZ", "0,000050 mal 5er", "0,0000055 mal 5er + SZ",
                      "0,00000019 mal 6er", "0,000000021 mal 6er + SZ"}));
+    // The widest entry shows whole, beside the vertical scroll bar, with no horizontal one.
+    QCoreApplication::processEvents();
+    QVERIFY(w.lstErwartet->verticalScrollBar()->isVisible());
+    QVERIFY(!w.lstErwartet->horizontalScrollBar()->isVisible());
+    QVERIFY(w.lstErwartet->viewport()->width() >=
+            w.lstErwartet->fontMetrics().horizontalAdvance("0,000000079 mal 6er + SZ") + 4);
 
     // Another Superzahl: the same tips without it.
     w.cboZusatzzahl->setCurrentIndex(w.cboZusatzzahl->findText("SZ 5"));
