@@ -34,10 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> expected;
   for (const std::string& line : SplitLines(bytes))
     if (IsTipLine(line)) expected.push_back(line.substr(0, kTipLineLength));
-  FUZZ_CHECK(*tips == expected);
+  FUZZ_CHECK(TipTexts(*tips) == expected);
 
   std::vector<NumberSet> played;
-  for (const std::string& line : *tips) {
+  for (const std::string& line : expected) {
     FUZZ_CHECK(IsTipLine(line));
     const Tip tip = ReadTipLine(line);
     for (int n : tip.numbers) FUZZ_CHECK(NumberSet::IsNumber(n));

@@ -186,6 +186,18 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(platform_->wait_cursor_depth, 0);
   }
 
+  void aDrawFileBeyondItsLimitIsRefusedByName() {
+    testing::WriteRepeated(folder_->Path() / "Samstag.txt", "", "\r\n", kMaxDrawFileBytes / 2,
+                           std::string(kSaturday));
+    HostWindow& w = Start();
+    QVERIFY(w.range->SelectDrawFile(0));
+    QCOMPARE(w.panel->cboZiehungen->count(), 0);
+    QVERIFY(!w.cmdAnalyse->isEnabled());
+    QVERIFY((platform_->events == std::vector<RecordingPlatform::Event>{
+                                      {Kind::kError, QString::fromUtf8(kDrawFileTooLargeMessage),
+                                       "Datei: Samstag.txt"}}));
+  }
+
   void aFileWithoutDrawsLeavesNothingToAnalyse() {
     folder_->Write("Samstag.txt", "nur eine Überschrift\r\n");
     HostWindow& w = StartWithTips({"01 02 03 10 11 12"});
@@ -282,7 +294,7 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
 
     w.cmdAnalyse->click();
     QCOMPARE(Items(w.panel->lstGesamt), QStringList({"keine Treffer"}));
-    w.analysis->SetTips({});
+    w.analysis->SetTips(std::vector<TipRow>{});
     w.analysis->ResetAnalysis();
     QVERIFY(Items(w.panel->lstGesamt).isEmpty());
     QVERIFY(w.cmdAnalyse->isEnabled());
@@ -383,7 +395,7 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
         TipListNames(QString::fromStdString(text.string()));
     QCOMPARE(names, (std::vector<std::filesystem::path>{"A.TXT", "b.txt", "c-verweis.txt", odd}));
     QCOMPARE(ReadPickedTipList(*platform_, nullptr, text / names.back()),
-             (std::optional<std::vector<std::string>>{{"01 02 03 04 05 06"}}));
+             (std::optional<std::vector<TipRow>>{{TipRow("01 02 03 04 05 06")}}));
     frmDatei picker(*platform_, nullptr);
     QCOMPARE(picker.filDatei->item(3)->text(), QString("liste-\uFFFD.txt"));
     picker.filDatei->setCurrentRow(3);
