@@ -312,6 +312,10 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(testing::DisplayedRows(model),
              QStringList({"12.01.2002  10 20 30 40 41 49 / 01  3er + Zz (12)",
                           "05.01.2002  01 02 03 04 05 06 / 07  6er (2)"}));
+    model.Show({{0, 2, 6, false}}, 60521750);
+    QCOMPARE(testing::DisplayedRows(model),
+             QStringList({"05.01.2002  01 02 03 04 05 06 / 07  6er (2)",
+                          "… und 60.521.750 weitere Treffer"}));
     model.Show({});
     QCOMPARE(testing::DisplayedRows(model), QStringList({"keine Treffer"}));
     model.Clear();

@@ -115,7 +115,7 @@ void ToolTipAnalysis::AnalyseTipList() {
       });
 
   counters_ = result.counters;
-  hits_model_->Show(std::move(result.hits));
+  hits_model_->Show(std::move(result.hits), result.unlisted);
   QStringList totals;
   for (const std::string& entry : TotalsEntries(counters_)) totals << QString::fromStdString(entry);
   totals_model_->setStringList(totals);
