@@ -1,8 +1,13 @@
 #include "common/widgets/Application.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <new>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <QApplication>
 #include <QFont>
@@ -43,8 +48,18 @@ QFont SuiteFont(const QFont& current) {
 
 // By then what the failed work held is given back, so the box itself finds memory.
 [[noreturn]] void EndOutOfMemory() {
-  QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
-                        QString::fromUtf8(kOutOfMemoryMessage));
+  // Said on the terminal too, in case the box itself finds no memory.
+  std::fputs(kOutOfMemoryMessage, stderr);
+#if defined(__GLIBC__)
+  // What the failed work held is free but still mapped; the box's window needs new mappings.
+  malloc_trim(0);
+#endif
+  std::fputc('\n', stderr);
+  try {
+    QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
+                          QString::fromUtf8(kOutOfMemoryMessage));
+  } catch (const std::bad_alloc&) {
+  }
   std::_Exit(1);
 }
 
