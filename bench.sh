@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 ./scripts/install-packages.sh --bench
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --target common_bench main_bench toolkit_bench largefile_bench combinations_bench \
-  checks_bench empty_window program_icon Dorvantis Morquell Sendravik Plovenna Wistrabel Ferunda \
+  checks_bench memory_bench empty_window program_icon Dorvantis Morquell Sendravik Plovenna Wistrabel Ferunda \
   Grastolin Download
 export QT_QPA_PLATFORM=offscreen
 results=$(mktemp)
@@ -34,12 +34,22 @@ awk -F, '
       t["BM_AnalyseTotalShown"] / t["BM_Baseline_CheckLoop"]
     printf "3er guarantee check / enumeration   %6.2f   (target <= 10.0)\n", \
       t["BM_CheckThreeMatchGuarantee"] / t["BM_Baseline_EnumerateDraws"]
-    printf "draw file 2M lines / 500k lines     %6.2f   (linear: about 4)\n", \
-      t["BM_ReadDrawFile/2000000"] / t["BM_ReadDrawFile/500000"]
+    printf "draw file 1M lines / 250k lines     %6.2f   (linear: about 4)\n", \
+      t["BM_ReadDrawFile/1000000"] / t["BM_ReadDrawFile/250000"]
     printf "triples shown / count and format    %6.2f   (target <= 3.0)\n", \
       t["BM_GrastolinTriplesShown"] / t["BM_Baseline_CountAndFormat"]
     printf "sorted QListWidget / triples shown  %6.2f   (times faster)\n", \
       t["BM_NaiveSortedListWidget"] / t["BM_GrastolinTriplesShown"]
   }' "$results"
+
+# Peak resident memory of the largest accepted inputs, each in a child process, beside the same
+# rows held compactly (ratio), and the time of each.
+echo
+echo "peak memory (median of 3)            time   peak MB  compact MB  ratio"
+build/bench/memory_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null | grep '_median' |
+  awk -F, '
+    { gsub(/"/, "", $1); sub(/_median$/, "", $1); sub(/\/iterations:1\/manual_time/, "", $1)
+      printf "%-34s %7.1f s %9.1f %11.1f %6.2f\n", $1, $3 / 1000, $(NF - 1), $(NF - 2), $NF }'
 
 bench/startup.sh build

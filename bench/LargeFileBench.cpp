@@ -1,4 +1,4 @@
-// Hostile sizes: draw and tip-list files of a million lines and more, and of 100 MB. Reading must
+// Hostile sizes: draw and tip-list files of up to a million lines, and of 64 MB. Reading must
 // grow linearly with the file (the smallest size is past the caches, so the steps compare), and
 // lines the readers skip must cost next to nothing.
 #include <benchmark/benchmark.h>
@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::int64_t kHundredMegabytes = 100 << 20;
+constexpr std::int64_t kSixtyMegabytes = 60 << 20;
 
 // Generated once per size and removed when the program ends.
 class Files {
@@ -69,9 +69,9 @@ void BM_ReadDrawFile(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ReadDrawFile)
+    ->Arg(250'000)
     ->Arg(500'000)
     ->Arg(1'000'000)
-    ->Arg(2'000'000)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
@@ -82,29 +82,34 @@ void BM_ReadTipListFile(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ReadTipListFile)
+    ->Arg(250'000)
     ->Arg(500'000)
     ->Arg(1'000'000)
-    ->Arg(2'000'000)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
-// 100 MB: of blank lines a draw file takes none; of draws it takes about three million.
-void BM_ReadDrawFile100MB(benchmark::State& state) {
-  const std::string line = state.range(0) == 0 ? std::string("\r\n") : kDrawLine;
+// 60 MB, under the draw file's limit: of blank lines a draw file takes none; of draws with a
+// comment each it takes a million.
+void BM_ReadDrawFile60MB(benchmark::State& state) {
+  std::string line = "\r\n";
+  if (state.range(0) != 0) {
+    line = kDrawLine;
+    line.insert(kDrawLineLength, std::string(kSixtyMegabytes / 1'000'000 - line.size(), ' '));
+  }
   const fs::path& file =
-      TheFiles().Get(line, kHundredMegabytes / static_cast<std::int64_t>(line.size()));
+      TheFiles().Get(line, kSixtyMegabytes / static_cast<std::int64_t>(line.size()));
   for (auto _ : state) benchmark::DoNotOptimize(ReadDrawFile(file));
-  state.SetBytesProcessed(state.iterations() * kHundredMegabytes);
+  state.SetBytesProcessed(state.iterations() * kSixtyMegabytes);
 }
-BENCHMARK(BM_ReadDrawFile100MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDrawFile60MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_ReadTipListFile100MB(benchmark::State& state) {
+void BM_ReadTipListFile60MB(benchmark::State& state) {
   const fs::path& file =
-      TheFiles().Get(kTipLines, kHundredMegabytes / static_cast<std::int64_t>(kTipLines.size()));
+      TheFiles().Get(kTipLines, kSixtyMegabytes / static_cast<std::int64_t>(kTipLines.size()));
   for (auto _ : state) benchmark::DoNotOptimize(ReadTipListFile(file));
-  state.SetBytesProcessed(state.iterations() * kHundredMegabytes);
+  state.SetBytesProcessed(state.iterations() * kSixtyMegabytes);
 }
-BENCHMARK(BM_ReadTipListFile100MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTipListFile60MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zalvero

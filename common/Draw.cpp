@@ -1,6 +1,7 @@
 #include "common/Draw.h"
 
 #include "common/Fields.h"
+#include "common/FileLimits.h"
 #include "common/TextFile.h"
 
 namespace zalvero {
@@ -47,8 +48,26 @@ Draw ReadDrawLine(std::string_view line) {
   return draw;
 }
 
-std::optional<std::vector<std::string>> ReadDrawFile(const std::filesystem::path& path) {
-  return ReadKeptLines(path, IsTakenDrawLine);
+std::string_view KeptDrawLine(std::string_view line) {
+  const bool digit_after =
+      line.size() > kDrawLineLength && line[kDrawLineLength] >= '0' && line[kDrawLineLength] <= '9';
+  return line.substr(0, kDrawLineLength + (digit_after ? 1 : 0));
+}
+
+std::optional<std::vector<std::string>> ReadDrawFile(const std::filesystem::path& path,
+                                                     bool* too_large) {
+  std::vector<std::string> lines;
+  std::size_t rows = 0;
+  ReadOutcome outcome = ForEachLine(
+      path,
+      [&](std::string_view line) {
+        if (IsTakenDrawLine(line) && ++rows <= kMaxDrawRows) lines.emplace_back(KeptDrawLine(line));
+      },
+      kMaxLineBytes, kMaxDrawFileBytes);
+  if (rows > kMaxDrawRows) outcome = ReadOutcome::kTooLarge;
+  if (too_large != nullptr) *too_large = outcome == ReadOutcome::kTooLarge;
+  if (outcome != ReadOutcome::kRead) return std::nullopt;
+  return lines;
 }
 
 std::vector<std::string> TakenDrawLines(std::string_view bytes) {
@@ -62,7 +81,8 @@ std::vector<std::string> TakenDrawLines(std::string_view bytes) {
     start = end + 1;
     if (line.size() > kMaxLineBytes) continue;
     while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (IsTakenDrawLine(line)) lines.emplace_back(line);
+    if (IsTakenDrawLine(line) && lines.size() < kMaxDrawRows)
+      lines.emplace_back(KeptDrawLine(line));
   }
   return lines;
 }

@@ -64,9 +64,17 @@ std::optional<int> ReadSuperzahl(std::string_view line);
 // digit 0-9. Anything else, the empty text too (it would otherwise read as 0), is none.
 std::optional<int> ParseSuperzahl(std::string_view text);
 
-// The taken lines of a draw file, whole and in file order; nothing when the file cannot be read.
-std::optional<std::vector<std::string>> ReadDrawFile(const std::filesystem::path& path);
-// The same taken lines from the bytes of a draw file already read.
+// What a reader keeps of a taken line: its 34 characters, which every reader and list uses, and a
+// digit right after them, which makes "S12" no Superzahl. A comment after the fields costs nothing.
+std::string_view KeptDrawLine(std::string_view line);
+
+// The taken lines of a draw file as KeptDrawLine keeps them, in file order. Nothing when the file
+// cannot be read, or is larger than kMaxDrawFileBytes or holds more than kMaxDrawRows draws
+// (FileLimits.h), which `too_large` (when given) tells apart.
+std::optional<std::vector<std::string>> ReadDrawFile(const std::filesystem::path& path,
+                                                     bool* too_large = nullptr);
+// The same taken lines from the bytes of a draw file already read, each as KeptDrawLine keeps it
+// and no more than kMaxDrawRows.
 std::vector<std::string> TakenDrawLines(std::string_view bytes);
 
 // Exactly 34 characters: date, two blanks, six two-digit numbers, " / ", the bonus field: "S" and

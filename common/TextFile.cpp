@@ -106,15 +106,17 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadKeptLines(const fs::path& path, const LineFilter& keep,
-                                                      std::size_t max_line) {
-  if (!IsReadableFile(path)) return std::nullopt;
+ReadOutcome ForEachLine(const fs::path& path, const std::function<void(std::string_view)>& each,
+                        std::size_t max_line, std::uintmax_t max_bytes) {
+  if (!IsReadableFile(path)) return ReadOutcome::kUnreadable;
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (!ec && size > max_bytes) return ReadOutcome::kTooLarge;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::string> lines;
-  const auto take = [&lines, &keep](std::string_view line) {
+  if (!in) return ReadOutcome::kUnreadable;
+  const auto take = [&each](std::string_view line) {
     while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (keep(line)) lines.emplace_back(line);
+    each(line);
   };
   std::string carried;    // the start of a line that runs on into the next buffer
   bool overlong = false;  // the line being read ran past max_line: skipped up to its end
@@ -128,9 +130,13 @@ std::optional<std::vector<std::string>> ReadKeptLines(const fs::path& path, cons
     }
     carried.append(part);
   };
+  std::uintmax_t read = 0;
   char buffer[1 << 16];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
     const std::string_view chunk(buffer, static_cast<std::size_t>(in.gcount()));
+    // The size can grow while it is read.
+    read += chunk.size();
+    if (read > max_bytes) return ReadOutcome::kTooLarge;
     std::size_t start = 0;
     for (std::size_t lf; (lf = chunk.find('\n', start)) != std::string_view::npos; start = lf + 1) {
       const std::string_view part = chunk.substr(start, lf - start);
@@ -145,8 +151,21 @@ std::optional<std::vector<std::string>> ReadKeptLines(const fs::path& path, cons
     }
     carry(chunk.substr(start));
   }
-  if (in.bad()) return std::nullopt;
+  if (in.bad()) return ReadOutcome::kUnreadable;
   if (!carried.empty() && !overlong) take(carried);
+  return ReadOutcome::kRead;
+}
+
+std::optional<std::vector<std::string>> ReadKeptLines(const fs::path& path, const LineFilter& keep,
+                                                      std::size_t max_line) {
+  std::vector<std::string> lines;
+  const ReadOutcome outcome = ForEachLine(
+      path,
+      [&](std::string_view line) {
+        if (keep(line)) lines.emplace_back(line);
+      },
+      max_line);
+  if (outcome != ReadOutcome::kRead) return std::nullopt;
   return lines;
 }
 

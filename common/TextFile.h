@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -30,6 +31,15 @@ inline constexpr std::size_t kMaxFileBytes = 64 << 20;
 std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path,
                                                   std::size_t max_line = kMaxLineBytes);
 std::vector<std::string> SplitLines(std::string_view bytes);
+
+// Every line of the file in turn, split and bounded as above, each seen only while `each` runs, so
+// a reader keeps what it uses of a line and nothing else. kTooLarge once more than `max_bytes` were
+// read, before the rest is read.
+enum class ReadOutcome { kRead, kUnreadable, kTooLarge };
+ReadOutcome ForEachLine(const std::filesystem::path& path,
+                        const std::function<void(std::string_view line)>& each,
+                        std::size_t max_line = kMaxLineBytes,
+                        std::uintmax_t max_bytes = static_cast<std::uintmax_t>(-1));
 
 // Only the lines `keep` accepts, split and bounded as above: a huge file of lines the reader skips
 // (blank lines, junk) costs no memory.

@@ -51,6 +51,25 @@ Tip ReadTipLine(std::string_view line) {
   return tip;
 }
 
+TipRow::TipRow(std::string_view line) {
+  line = line.substr(0, kTipLineLength);
+  std::copy(line.begin(), line.end(), chars_.begin());
+  size_ = static_cast<std::uint8_t>(line.size());
+}
+
+NumberSet TipRow::Numbers() const { return ReadTipLine(Text()).Numbers(); }
+
+std::vector<TipRow> ToTipRows(const std::vector<std::string>& tip_lines) {
+  return {tip_lines.begin(), tip_lines.end()};
+}
+
+std::vector<std::string> TipTexts(const std::vector<TipRow>& tips) {
+  std::vector<std::string> texts;
+  texts.reserve(tips.size());
+  for (const TipRow& tip : tips) texts.emplace_back(tip.Text());
+  return texts;
+}
+
 bool IsTipLine(std::string_view line) {
   for (int position : kTipPositions)
     if (!ReadsAsNumber(line, position)) return false;

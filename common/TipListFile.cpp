@@ -2,7 +2,6 @@
 
 #include "common/Money.h"
 #include "common/TextFile.h"
-#include "common/Tip.h"
 #include "common/Version.h"
 #include "common/Windows1252.h"
 
@@ -50,18 +49,16 @@ bool WriteTipList(const std::filesystem::path& path, const TipList& list,
                        FinalLineBreak::kWithout);
 }
 
-std::optional<std::vector<std::string>> ReadTipListFile(const std::filesystem::path& path,
-                                                        bool* too_many) {
+std::optional<std::vector<TipRow>> ReadTipListFile(const std::filesystem::path& path,
+                                                   bool* too_many) {
+  std::vector<TipRow> tips;
   std::size_t rows = 0;
-  auto tips = ReadKeptLines(path, [&rows](std::string_view line) {
+  const ReadOutcome outcome = ForEachLine(path, [&](std::string_view line) {
     // Beyond the limit nothing more is kept; the rest is only read through.
-    return IsTipLine(line) && ++rows <= kMaxTipRows;
+    if (IsTipLine(line) && ++rows <= kMaxTipRows) tips.emplace_back(line);
   });
   if (too_many != nullptr) *too_many = rows > kMaxTipRows;
-  if (rows > kMaxTipRows) return std::nullopt;
-  if (tips)
-    for (std::string& tip : *tips)
-      if (tip.size() > kTipLineLength) tip.resize(kTipLineLength);
+  if (outcome != ReadOutcome::kRead || rows > kMaxTipRows) return std::nullopt;
   return tips;
 }
 

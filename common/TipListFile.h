@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/FileLimits.h"
+#include "common/Tip.h"
+
 namespace zalvero {
 
 // A tip-list file as every program of the suite writes it. The texts around the tips are UTF-8
@@ -41,13 +44,9 @@ bool WriteTipList(const std::filesystem::path& path, const TipList& list,
 
 // The tips of any tip-list file of the suite: the first 17 characters of every line that passes
 // IsTipLine, in file order, as the file holds them (Windows-1252). Nothing when it cannot be read.
-// One million rows is far beyond any player's list; a file with more is refused, read in bounded
-// memory up to there.
-inline constexpr std::size_t kMaxTipRows = 1'000'000;
-inline constexpr const char* kTooManyTipsMessage =
-    "Die Datei enthält mehr als 1.000.000 Tippreihen und kann nicht geladen werden!";
-// `too_many` (when given) tells a refused long list from an unreadable file.
-std::optional<std::vector<std::string>> ReadTipListFile(const std::filesystem::path& path,
-                                                        bool* too_many = nullptr);
+// A file with more than kMaxTipRows rows is refused, read in bounded memory up to there;
+// `too_many` (when given) tells it from an unreadable file.
+std::optional<std::vector<TipRow>> ReadTipListFile(const std::filesystem::path& path,
+                                                   bool* too_many = nullptr);
 
 }  // namespace zalvero

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!marks.marks.Contains(marks.bonus));
     FUZZ_CHECK(marks.bonus == 0 || NumberSet::IsNumber(marks.bonus));
     const PreparedDraw drawn = PrepareDraw(marks.marks, marks.bonus, marks.superzahl);
-    const HitCheckResult checked = CheckTips(lines, drawn, 1, kPlayer);
+    const HitCheckResult checked = CheckTips(ToTipRows(lines), drawn, 1, kPlayer);
     std::vector<std::string> expected;
     ClassCounters counted{};
     for (std::size_t p = 0; p < lines.size(); ++p) {

@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t k = 0;
   for (const std::string& line : SplitLines(bytes)) {
     if (!IsTakenDrawLine(line)) continue;
-    FUZZ_CHECK(k < taken->size() && (*taken)[k] == line);
+    FUZZ_CHECK(k < taken->size() && (*taken)[k] == KeptDrawLine(line));
+    // What is cut off is nothing any reader uses.
+    FUZZ_CHECK(ReadDrawLine((*taken)[k]) == ReadDrawLine(line));
     ++k;
 
     FUZZ_CHECK(line.size() >= 10);

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!IsSystemRow(lines[k])) continue;
     FUZZ_CHECK(rows < system->rows.size());
     const SystemRow& row = system->rows[rows++];
-    FUZZ_CHECK(row.text == DecodeWindows1252(lines[k].substr(0, kTipLineLength)));
+    FUZZ_CHECK(row.Text() == std::string_view(lines[k]).substr(0, kTipLineLength));
     for (int position : row.positions) {
       FUZZ_CHECK(NumberSet::IsNumber(position));
       greatest = std::max(greatest, position);

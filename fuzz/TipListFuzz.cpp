@@ -34,10 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> expected;
   for (const std::string& line : SplitLines(bytes))
     if (IsTipLine(line)) expected.push_back(line.substr(0, kTipLineLength));
-  FUZZ_CHECK(*tips == expected);
+  FUZZ_CHECK(TipTexts(*tips) == expected);
 
   std::vector<NumberSet> played;
-  for (const std::string& line : *tips) {
+  for (const std::string& line : expected) {
     FUZZ_CHECK(IsTipLine(line));
     const Tip tip = ReadTipLine(line);
     for (int n : tip.numbers) FUZZ_CHECK(NumberSet::IsNumber(n));
@@ -63,12 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   every_decade.ticked.fill(true);
   const TipFilter filters[] = {SumFilter{}, every_split, every_decade, NeighbourFilter{2}};
   for (const TipFilter& filter : filters) {
-    std::vector<std::string> kept = *tips;
+    std::vector<TipRow> kept = *tips;
     const int removed = ApplyFilter(kept, filter);
     FUZZ_CHECK(removed >= 0 && kept.size() + static_cast<std::size_t>(removed) == tips->size());
   }
   // Every tip has some count of even numbers, and some decade box.
-  std::vector<std::string> none_left = *tips;
+  std::vector<TipRow> none_left = *tips;
   ApplyFilter(none_left, every_split);
   FUZZ_CHECK(none_left.empty());
   none_left = *tips;
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ToolAnalysisResult result = AnalyseTips(draws, 0, 1, played);
   std::uint64_t counted = 0;
   for (std::uint64_t c : result.counters) counted += c;
-  FUZZ_CHECK(counted == result.hits.size());
+  FUZZ_CHECK(counted == result.hits.size() + result.unlisted);
   for (const ToolHit& hit : result.hits)
     FUZZ_CHECK(hit.matches >= kToolLowestMatches && hit.tip_number >= 1 &&
                static_cast<std::size_t>(hit.tip_number) <= played.size());

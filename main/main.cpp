@@ -11,7 +11,7 @@
 #include "main/tips/TipWindows.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  zalvero::SuiteApplication app(argc, argv);
   zalvero::SetUpApplication(app);
   const auto folders = zalvero::FindSuiteFoldersOrShowError();
   if (!folders) return 1;

@@ -11,7 +11,7 @@ NumberSet PrepareToolTip(std::string_view tip_line) { return ReadTipLine(tip_lin
 
 ToolAnalysisResult AnalyseTips(std::span<const PreparedDraw> draws, int first, int last,
                                std::span<const NumberSet> tips, int player_superzahl,
-                               const std::function<void(int)>& after_draw) {
+                               const std::function<void(int)>& after_draw, std::size_t max_listed) {
   ToolAnalysisResult result;
   // Chance depends only on how many numbers a tip holds and on the rule of each draw.
   std::array<std::uint64_t, 50> tips_of_size{};
@@ -32,8 +32,11 @@ ToolAnalysisResult AnalyseTips(std::span<const PreparedDraw> draws, int first, i
       if (!superzahl) beyond &= beyond - 1;
       if (beyond == 0) continue;
       const HitClass hit = ToolClass(EvaluateHit(tips[t], draw, player_superzahl));
-      result.hits.push_back({i, static_cast<std::int32_t>(t + 1),
-                             static_cast<std::int8_t>(hit.matches), hit.bonus, hit.superzahl});
+      if (result.hits.size() < max_listed)
+        result.hits.push_back({i, static_cast<std::int32_t>(t + 1),
+                               static_cast<std::int8_t>(hit.matches), hit.bonus, hit.superzahl});
+      else
+        ++result.unlisted;
       CountHit(result.counters, hit);
     }
     if (after_draw) after_draw(i - first);
@@ -64,6 +67,12 @@ std::string HitEntryText(std::string_view draw_line, const ToolHit& hit) {
   text += std::to_string(hit.tip_number);
   text += ')';
   return text;
+}
+
+std::string UnlistedHitsText(std::uint64_t unlisted) {
+  std::string digits = std::to_string(unlisted);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, '.');
+  return "… und " + digits + (unlisted == 1 ? " weiterer Treffer" : " weitere Treffer");
 }
 
 std::vector<std::string> TotalsEntries(const ClassCounters& counters) {

@@ -43,18 +43,25 @@ struct ToolHit {
 // A long list against the whole history holds tens of millions of hits.
 static_assert(sizeof(ToolHit) == 8);
 
+// No one reads a million rows; beyond them a long list against the whole history would hold tens of
+// millions (8 bytes each), so the rest are only counted. A million rows take 8 MB.
+inline constexpr std::size_t kMaxListedHits = 1'000'000;
+
 struct ToolAnalysisResult {
-  std::vector<ToolHit> hits;  // grouped by draw in range order, by tip number within a draw
-  ClassCounters counters{};   // of the ToolClass of every hit
-  ExpectedCounts expected{};  // what chance expects of the same tips and draws
+  std::vector<ToolHit> hits;   // grouped by draw in range order, by tip number within a draw
+  std::uint64_t unlisted = 0;  // hits counted beyond the listed ones
+  ClassCounters counters{};    // of the ToolClass of every hit, listed or not
+  ExpectedCounts expected{};   // what chance expects of the same tips and draws
 };
 
 // AnalyseTipList without its window: every draw from `first` to `last` (indexes into `draws`, in
-// order, first <= last) against every tip, with the player's Superzahl or kNoSuperzahl.
-// `after_draw` gets the offset of each finished draw in the range, for the progress in the caption.
+// order, first <= last) against every tip, with the player's Superzahl or kNoSuperzahl; the first
+// `max_listed` hits are listed. `after_draw` gets the offset of each finished draw in the range,
+// for the progress in the caption.
 ToolAnalysisResult AnalyseTips(std::span<const PreparedDraw> draws, int first, int last,
                                std::span<const NumberSet> tips, int player_superzahl = kNoSuperzahl,
-                               const std::function<void(int offset)>& after_draw = {});
+                               const std::function<void(int offset)>& after_draw = {},
+                               std::size_t max_listed = kMaxListedHits);
 
 // The caption's percentage after the draw at `offset` of a range of `count` draws: the last draw
 // shows (count − 1) × 100 ÷ count, so 100 % never appears.
@@ -65,6 +72,9 @@ std::string ProgressCaption(int percent);
 // "dd.mm.yyyy  01 02 03 04 05 06 / 07  3er + Zz (12)": the whole draw line as it stands in the
 // file.
 std::string HitEntryText(std::string_view draw_line, const ToolHit& hit);
+
+// The last row of a list cut at its limit: "… und 60.521.750 weitere Treffer".
+std::string UnlistedHitsText(std::uint64_t unlisted);
 
 // lstGesamt: TotalLines from the 3er on (2er + SZ too), "00012 mal 3er"; or "keine Treffer".
 std::vector<std::string> TotalsEntries(const ClassCounters& counters);

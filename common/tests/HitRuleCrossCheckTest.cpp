@@ -136,8 +136,9 @@ TEST_P(HitRuleCrossCheck, HitCheckListsAndCountsAsCountedHere) {
   for (const std::string& line : History()) {
     const DrawMarks marks = ReadDrawMarks(line);
     for (const int lowest : {1, 3}) {
-      const HitCheckResult result = CheckTips(
-          kTipLines, PrepareDraw(marks.marks, marks.bonus, marks.superzahl), lowest, player);
+      const HitCheckResult result =
+          CheckTips(ToTipRows(kTipLines), PrepareDraw(marks.marks, marks.bonus, marks.superzahl),
+                    lowest, player);
       std::vector<std::string> expected;
       std::map<std::string, int> counts;
       for (std::size_t p = 0; p < kTipLines.size(); ++p) {

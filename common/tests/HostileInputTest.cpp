@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "common/Draw.h"
+#include "common/FileLimits.h"
 #include "common/FileNames.h"
 #include "common/SettingsFile.h"
 #include "common/TextFile.h"
 #include "common/Tip.h"
+#include "common/TipListFile.h"
 #include "common/testing/LargeFiles.h"
 #include "common/testing/TempFolder.h"
 
@@ -124,11 +126,11 @@ TEST(HostileInputTest, OnlyOrdinaryFilesAreOpened) {
 }
 #endif
 
-TEST(HostileInputTest, AHundredMegabytesOfSkippedLinesCostNoMemory) {
+TEST(HostileInputTest, SixtyMegabytesOfSkippedLinesCostNoMemory) {
   TempFolder folder;
   const fs::path file = folder / "Samstag.txt";
-  // 52 million blank lines between the first and the last draw.
-  WriteRepeated(file, std::string(kDrawLine) + "\r\n", "\r\n", 50 * kMegabyte,
+  // 31 million blank lines between the first and the last draw, just under the file's limit.
+  WriteRepeated(file, std::string(kDrawLine) + "\r\n", "\r\n", 30 * kMegabyte,
                 "31.12.2055  01 02 03 04 05 06 / 07");
   const auto before = PeakMemory();
   const auto lines = ReadDrawFile(file);
@@ -160,6 +162,61 @@ TEST(HostileInputTest, AMillionLinesReadInFullAndInOrder) {
   EXPECT_EQ(ReadDrawLine(lines->back()).numbers[5], 10);
   ASSERT_EQ(tip_lines->size(), kLines);
   EXPECT_EQ(tip_lines->back(), "03 11 17 25 38 49");
+}
+
+TEST(HostileInputTest, WhatALineHoldsAfterItsFieldsCostsNothing) {
+  constexpr std::size_t kRows = 10'000;
+  const std::string comment = "  " + std::string(4000, 'x') + "\r\n";
+  TempFolder folder;
+  const fs::path draws = folder / "Samstag.txt";
+  WriteRepeated(draws, "", kDrawLine + comment, kRows, "");
+  const fs::path tips = folder / "liste.txt";
+  WriteRepeated(tips, "", "03 11 17 25 38 49" + comment, kRows, "");
+
+  // 40 MB of comments each; kept whole they would stay.
+  const auto before = PeakMemory();
+  const auto draw_lines = ReadDrawFile(draws);
+  const auto tip_rows = ReadTipListFile(tips);
+  ExpectPeakGrewAtMost(before, 8 * kMegabyte);
+  ASSERT_TRUE(draw_lines && tip_rows);
+  ASSERT_EQ(draw_lines->size(), kRows);
+  EXPECT_EQ(draw_lines->back(), kDrawLine);
+  EXPECT_LE(draw_lines->back().capacity(), 2 * kDrawLineLength);
+  ASSERT_EQ(tip_rows->size(), kRows);
+  EXPECT_EQ(tip_rows->back().Text(), "03 11 17 25 38 49");
+}
+
+TEST(HostileInputTest, DrawFilesBeyondTheirLimitsAreRefused) {
+  const std::string draw = std::string(kDrawLine) + "\r\n";
+  const struct {
+    const char* name;
+    std::size_t blank_lines;
+    std::size_t draws;
+    bool read;
+  } cases[] = {
+      {"64 MB", (kMaxDrawFileBytes - draw.size()) / 2, 1, true},
+      {"one byte more", (kMaxDrawFileBytes - draw.size()) / 2, 1, false},
+      {"a million draws", 0, kMaxDrawRows, true},
+      {"one draw more", 0, kMaxDrawRows + 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const fs::path file = folder / "Samstag.txt";
+    const std::string odd_byte = c.blank_lines > 0 && !c.read ? "\n" : "";
+    WriteRepeated(file, odd_byte + std::string(2 * c.blank_lines, '\n'), draw, c.draws, "");
+    bool too_large = !c.read;
+    const auto lines = ReadDrawFile(file, &too_large);
+    EXPECT_EQ(lines.has_value(), c.read);
+    EXPECT_EQ(too_large, !c.read);
+    if (lines) {
+      EXPECT_EQ(lines->size(), c.draws);
+    }
+  }
+  bool too_large = true;
+  TempFolder folder;
+  EXPECT_FALSE(ReadDrawFile(folder / "fehlt.txt", &too_large));
+  EXPECT_FALSE(too_large);  // missing is not too large
 }
 
 TEST(HostileInputTest, TypedNamesThatWouldLeaveTheFolderOrReachADeviceAreRefused) {

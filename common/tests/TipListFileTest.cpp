@@ -5,6 +5,7 @@
 #include "common/GameSettings.h"
 #include "common/testing/LargeFiles.h"
 #include "common/testing/TempFolder.h"
+#include "common/testing/TipTexts.h"
 
 namespace zalvero {
 namespace {
@@ -113,7 +114,7 @@ TEST(TipListFileTest, EveryLayoutIsWrittenByteForByteAndReadsBackAsItsTips) {
     const auto path = folder / "liste.txt";
     ASSERT_TRUE(WriteTipList(path, c.list, kDefaultStakeCents, c.separator)) << c.name;
     EXPECT_EQ(testing::TempFolder::Read(path), c.bytes) << c.name;
-    EXPECT_EQ(ReadTipListFile(path), c.list.tips) << c.name;
+    EXPECT_EQ(testing::ReadTipTexts(path), c.list.tips) << c.name;
   }
 }
 
@@ -150,7 +151,7 @@ TEST(TipListFileTest, ReadingTakesTheFirst17CharactersOfTipLinesOnly) {
                                  "01 02 03 04 05 06 07\n"
                                  "09.10.1955  03 12 13 16 23 41 / 00\n"
                                  " 3  4  5  6  7  8");
-  EXPECT_EQ(ReadTipListFile(path),
+  EXPECT_EQ(testing::ReadTipTexts(path),
             (std::vector<std::string>{"03 11 17 25 38 49", " 3  4  5  6  7  8"}));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QAbstractListModel>
@@ -20,10 +22,14 @@ class LinesModel : public QAbstractListModel {
   // A draw line starts with its date, "05.01.2002".
   static constexpr std::size_t kDate = 10;
 
-  // `lines` must outlive the model.
-  LinesModel(const std::vector<std::string>& lines, std::size_t shown_characters,
+  // `lines` must outlive the model. Anything with a text, as a tip row, serves as a line.
+  template <typename Line>
+  LinesModel(const std::vector<Line>& lines, std::size_t shown_characters,
              QObject* parent = nullptr)
-      : QAbstractListModel(parent), lines_(lines), shown_characters_(shown_characters) {}
+      : QAbstractListModel(parent),
+        count_([&lines] { return lines.size(); }),
+        line_([&lines](std::size_t row) { return TextOf(lines[row]); }),
+        shown_characters_(shown_characters) {}
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -36,7 +42,14 @@ class LinesModel : public QAbstractListModel {
   void EndInsert() { endInsertRows(); }
 
  private:
-  const std::vector<std::string>& lines_;
+  static std::string_view TextOf(const std::string& line) { return line; }
+  template <typename Line>
+  static std::string_view TextOf(const Line& line) {
+    return line.Text();
+  }
+
+  std::function<std::size_t()> count_;
+  std::function<std::string_view(std::size_t row)> line_;
   std::size_t shown_characters_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/Fields.h"
+#include "common/FileLimits.h"
 #include "common/TextFile.h"
 #include "common/Tools.h"
 #include "main/data/Chart.h"
@@ -122,9 +123,16 @@ void Append(std::vector<std::string>& lines, const std::vector<std::string>& mor
 
 }  // namespace
 
-std::vector<std::string> ReadTemplate(const std::filesystem::path& file) {
+std::vector<std::string> ReadTemplate(const std::filesystem::path& file, bool* too_large) {
+  if (too_large != nullptr) *too_large = false;
   if (!FileExists(file)) return {};
-  return ReadLines(file, kMaxTemplateLineBytes).value_or(std::vector<std::string>{});
+  std::vector<std::string> lines;
+  const ReadOutcome outcome = ForEachLine(
+      file, [&lines](std::string_view line) { lines.emplace_back(line); }, kMaxTemplateLineBytes,
+      kMaxTemplateBytes);
+  if (too_large != nullptr) *too_large = outcome == ReadOutcome::kTooLarge;
+  if (outcome != ReadOutcome::kRead) return {};
+  return lines;
 }
 
 int BarLength(std::int32_t value, std::int32_t min, std::int32_t max, int numerator) {

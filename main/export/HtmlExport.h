@@ -18,7 +18,9 @@ struct PageFrame {
 };
 
 // The lines of a template; none when it is missing or cannot be read, so the page goes without.
-std::vector<std::string> ReadTemplate(const std::filesystem::path& file);
+// None as well for one larger than kMaxTemplateBytes (FileLimits.h), which `too_large` (when
+// given) tells apart, so that the page is not written without it.
+std::vector<std::string> ReadTemplate(const std::filesystem::path& file, bool* too_large = nullptr);
 
 // Letters "l" in the bar of a value: (value − min) scaled so that max reaches `numerator`, rounded
 // halves to even, plus one. The factor is held in single precision, which decides the halves

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/FileLimits.h"
 #include "common/TextFile.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
@@ -146,14 +147,14 @@ void frmHtmlSave::RangeChanged() {
 void frmHtmlSave::SaveStatistic() {
   const int statistic = cboStatistik->currentIndex();
   if (statistic < 0 || RefuseEmptyBonusChart(main_, this, statistic)) return;
-  const PageFrame frame{ReadTemplate(main_.AppFolderFile(QStringLiteral("Html_Header1.txt"))),
-                        ReadTemplate(main_.AppFolderFile(QStringLiteral("Html_Footer1.txt")))};
+  const std::optional<PageFrame> frame = ReadFrame("Html_Header1.txt", "Html_Footer1.txt");
+  if (!frame) return;
   const std::string start = DateAt(main_, main_.RangeStart());
   const std::string end = DateAt(main_, main_.RangeEnd());
   const std::string bytes = ExportBytes(
       StatisticPage(main_.Tables().statistics, static_cast<Statistic>(statistic),
                     main_.DrawFileName().toStdString(), PageRange{main_.RangeSize(), start, end},
-                    frame, platform_.DecimalSeparator().toStdString()));
+                    *frame, platform_.DecimalSeparator().toStdString()));
   const QString name = txtDateiStat->text();
   shown_statistic_->Saved(SaveTypedFile(platform_, this, main_.AppFolderPath(kFolder), name,
                                         [&bytes](const std::filesystem::path& file) {
@@ -165,16 +166,31 @@ void frmHtmlSave::SaveStatistic() {
 void frmHtmlSave::SaveDraws() {
   const auto lines = SelectedLines(main_, cboDatum1, cboDatum2);
   if (lines.empty()) return;
-  const PageFrame frame{ReadTemplate(main_.AppFolderFile(QStringLiteral("Html_Header2.txt"))),
-                        ReadTemplate(main_.AppFolderFile(QStringLiteral("Html_Footer2.txt")))};
+  const std::optional<PageFrame> frame = ReadFrame("Html_Header2.txt", "Html_Footer2.txt");
+  if (!frame) return;
   const std::string bytes =
-      ExportBytes(DrawsPage(lines, main_.DrawFileName().toStdString(), frame));
+      ExportBytes(DrawsPage(lines, main_.DrawFileName().toStdString(), *frame));
   const QString name = txtDateiZhg->text();
   shown_draws_->Saved(SaveTypedFile(platform_, this, main_.AppFolderPath(kFolder), name,
                                     [&bytes](const std::filesystem::path& file) {
                                       return ReplaceFile(file, bytes);
                                     }),
                       main_.AppFolderPath(kFolder), name);
+}
+
+std::optional<PageFrame> frmHtmlSave::ReadFrame(const char* header, const char* footer) {
+  PageFrame frame;
+  for (const auto& [name, lines] :
+       {std::pair{header, &frame.header}, std::pair{footer, &frame.footer}}) {
+    bool too_large = false;
+    *lines = ReadTemplate(main_.AppFolderFile(QLatin1String(name)), &too_large);
+    if (too_large) {
+      platform_.ShowError(this, QString::fromUtf8(kTemplateTooLargeMessage),
+                          QStringLiteral("Datei: ") + QLatin1String(name));
+      return std::nullopt;
+    }
+  }
+  return frame;
 }
 
 void frmHtmlSave::OpenTemplate(const char* name) {

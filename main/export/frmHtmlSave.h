@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QDialog>
 #include <QString>
@@ -12,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 
 #include "common/widgets/SaveFile.h"
+#include "main/export/HtmlExport.h"
 
 namespace zalvero {
 
@@ -53,6 +55,8 @@ class frmHtmlSave : public QDialog {
   void SaveStatistic();
   void SaveDraws();
   void OpenTemplate(const char* name);
+  // Both templates of a page; nothing, after naming the one beyond its limit, when one is.
+  std::optional<PageFrame> ReadFrame(const char* header, const char* footer);
 
   MainContext& main_;
   Platform& platform_;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/DrawHistory.h"
+#include "common/FileLimits.h"
 #include "common/SettingsFile.h"
 #include "common/Tools.h"
 #include "common/Version.h"
@@ -322,15 +323,18 @@ bool frmHaupt::LoadDrawFile(const QString& name) {
   const std::filesystem::path path = AppFolderFile(file_name);
   std::optional<std::vector<std::string>> lines;
   const bool exists = FileExists(path);
-  if (exists) lines = ReadDrawFile(path);
+  bool too_large = false;
+  if (exists) lines = ReadDrawFile(path, &too_large);
   if (lines) draw_lines_ = std::move(*lines);
   line_model_->EndReset();
   date_model_->EndReset();
   if (!lines) {
     // The tools' message for the same fault: a file that is there but cannot be read.
-    platform_.ShowError(
-        this, exists ? "Die Datei konnte nicht gelesen werden!" : "Datei wurde nicht gefunden!",
-        "Datei: " + file_name);
+    platform_.ShowError(this,
+                        !exists     ? QStringLiteral("Datei wurde nicht gefunden!")
+                        : too_large ? QString::fromUtf8(kDrawFileTooLargeMessage)
+                                    : QStringLiteral("Die Datei konnte nicht gelesen werden!"),
+                        "Datei: " + file_name);
     platform_.EndProgram();
     return false;
   }

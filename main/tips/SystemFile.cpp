@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/Fields.h"
+#include "common/FileLimits.h"
 #include "common/FileNames.h"
 #include "common/Money.h"
 #include "common/TextFile.h"
@@ -44,32 +45,45 @@ bool IsSystemRow(std::string_view line) {
   });
 }
 
+namespace {
+
+// Adds the line to the system as its description when it is the first, else as a row when it is
+// one. False for a row beyond kMaxSystemRows, which is not kept.
+bool AddSystemLine(SystemDefinition& system, bool first, std::string_view line) {
+  if (first) {
+    system.description = DecodeWindows1252(line);
+    return true;
+  }
+  if (!IsSystemRow(line)) return true;
+  if (system.rows.size() >= kMaxSystemRows) return false;
+  SystemRow row{TipRow(line), {}};
+  for (std::size_t k = 0; k < kFieldPositions.size(); ++k) {
+    const int position = ReadField(line, kFieldPositions[k]);
+    row.positions[k] = static_cast<std::uint8_t>(position);
+    system.size = std::max(system.size, position);
+  }
+  system.rows.push_back(row);
+  return true;
+}
+
+}  // namespace
+
 SystemDefinition ParseSystem(const std::vector<std::string>& lines) {
   SystemDefinition system;
-  if (lines.empty()) return system;
-  system.description = DecodeWindows1252(lines.front());
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    const std::string_view line = lines[i];
-    if (!IsSystemRow(line)) continue;
-    SystemRow row;
-    row.text = DecodeWindows1252(line.substr(0, 17));
-    for (std::size_t k = 0; k < kFieldPositions.size(); ++k) {
-      row.positions[k] = ReadField(line, kFieldPositions[k]);
-      system.size = std::max(system.size, row.positions[k]);
-    }
-    system.rows.push_back(std::move(row));
-  }
+  for (std::size_t i = 0; i < lines.size(); ++i) AddSystemLine(system, i == 0, lines[i]);
   return system;
 }
 
-std::optional<SystemDefinition> ReadSystemFile(const fs::path& path) {
-  // Only the description and the rows are kept: a huge file of other lines costs no memory.
+std::optional<SystemDefinition> ReadSystemFile(const fs::path& path, bool* too_many) {
+  SystemDefinition system;
   bool first = true;
-  const auto lines = ReadKeptLines(path, [&first](std::string_view line) {
-    return std::exchange(first, false) || IsSystemRow(line);
+  bool kept_all = true;
+  const ReadOutcome outcome = ForEachLine(path, [&](std::string_view line) {
+    if (kept_all) kept_all = AddSystemLine(system, std::exchange(first, false), line);
   });
-  if (!lines) return std::nullopt;
-  return ParseSystem(*lines);
+  if (too_many != nullptr) *too_many = !kept_all;
+  if (outcome != ReadOutcome::kRead || !kept_all) return std::nullopt;
+  return system;
 }
 
 std::vector<fs::path> ListSystemFiles(const fs::path& folder) {

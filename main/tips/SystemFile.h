@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,16 +10,19 @@
 
 #include "common/NumberSet.h"
 #include "common/Random.h"
+#include "common/Tip.h"
 #include "main/data/Favourites.h"
 #include "main/tips/TipGeneration.h"
 
 namespace zalvero {
 
 // One row of a system: six positions 1..N among the system's numbers, and the row's first 17
-// characters as the list shows them.
+// characters as the list shows them; nothing of what its line held after them.
 struct SystemRow {
-  std::string text;  // UTF-8
-  std::array<int, 6> positions{};
+  TipRow line;  // Windows-1252, as the file holds it
+  std::array<std::uint8_t, 6> positions{};
+
+  std::string_view Text() const { return line.Text(); }
 };
 
 // A SystemDefinition as read from its file: the guarantee line, the rows in file order, and the
@@ -35,8 +39,10 @@ bool IsSystemRow(std::string_view line);
 // The first line is the description, whatever it holds; rows follow, other lines are skipped.
 SystemDefinition ParseSystem(const std::vector<std::string>& lines);
 
-// Nothing when the file cannot be read.
-std::optional<SystemDefinition> ReadSystemFile(const std::filesystem::path& path);
+// Nothing when the file cannot be read or holds more than kMaxSystemRows rows (FileLimits.h),
+// which `too_many` (when given) tells apart.
+std::optional<SystemDefinition> ReadSystemFile(const std::filesystem::path& path,
+                                               bool* too_many = nullptr);
 
 // The names of the ordinary files "*.txt" of the folder, sorted by name without regard to case.
 std::vector<std::filesystem::path> ListSystemFiles(const std::filesystem::path& folder);

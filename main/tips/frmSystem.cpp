@@ -6,11 +6,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/FileLimits.h"
 #include "common/GameSettings.h"
 #include "common/SettingsFile.h"
 #include "common/TextFile.h"
 #include "common/Tools.h"
 #include "common/widgets/FilePaths.h"
+#include "common/widgets/LinesModel.h"
 #include "common/widgets/SaveFile.h"
 #include "common/widgets/WindowKit.h"
 #include "main/tips/CheckHandOver.h"
@@ -64,26 +66,30 @@ frmSystem::frmSystem(MainContext& main)
 
 void frmSystem::LoadSystem() {
   const QString name = cboDatei->currentText();
+  system_model_->BeginReset();
   system_ = SystemDefinition{};
+  system_model_->EndReset();
   picTipp->SetLimit(0);
-  cboSystem->clear();
   const std::filesystem::path file = main_.AppFolderFile(QStringLiteral("System/") + name);
   const bool found = FileExists(file);
   std::optional<SystemDefinition> read;
-  if (found) read = ReadSystemFile(file);
+  bool too_many = false;
+  if (found) read = ReadSystemFile(file, &too_many);
   if (!read) {
     // The marks stay; without a system they can make nothing.
     GridRefreshed(picTipp->GridMarks());
-    const QString text = found ? QStringLiteral("Die Datei konnte nicht gelesen werden!")
-                               : QStringLiteral("Datei wurde nicht gefunden!");
+    const QString text = !found     ? QStringLiteral("Datei wurde nicht gefunden!")
+                         : too_many ? QString::fromUtf8(kTooManySystemRowsMessage)
+                                    : QStringLiteral("Die Datei konnte nicht gelesen werden!");
     Say([this, name, text] {
       main_.GetPlatform().ShowError(this, text, QStringLiteral("Datei: ") + name);
     });
     return;
   }
+  system_model_->BeginReset();
   system_ = std::move(*read);
+  system_model_->EndReset();
   lblSystem[2]->setText(QString::fromStdString(system_.description));
-  for (const SystemRow& row : system_.rows) cboSystem->addItem(QString::fromStdString(row.text));
   cboSystem->setCurrentIndex(cboSystem->count() > 0 ? 0 : -1);
   lblSystem[0]->setText(QString::number(system_.size));
   lblSystem[1]->setText(QString::number(system_.rows.size()));
@@ -177,6 +183,9 @@ QLayout* frmSystem::BuildControls() {
   cboDatei->setMinimumContentsLength(22);
   cboDatei->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   cboSystem = MakeLongComboBox(fraTippsystem, QStringLiteral("cboSystem"), kSystemRowsWidth);
+  // Rows are drawn when shown: a system of a million rows costs no list items.
+  system_model_ = new LinesModel(system_.rows, LinesModel::kWhole, cboSystem);
+  cboSystem->setModel(system_model_);
   const char* texts[] = {"Zahlen:", "Tippreihen:", "Garantie:"};
   const int value_width = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16;
   for (int k = 0; k < 3; ++k) {

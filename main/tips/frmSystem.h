@@ -17,6 +17,8 @@
 
 namespace zalvero {
 
+class LinesModel;
+
 // The system tip: a system from the System folder expanded over as many marked numbers as it
 // has into a tip list; the marks as a whole go to the total check, each tip to the single check.
 class frmSystem : public QDialog {
@@ -66,6 +68,7 @@ class frmSystem : public QDialog {
   MainContext& main_;
   Random random_;
   SystemDefinition system_;
+  LinesModel* system_model_ = nullptr;
   std::vector<std::function<void()>> waiting_boxes_;
 };
 

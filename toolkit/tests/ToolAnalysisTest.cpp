@@ -163,6 +163,38 @@ TEST(ToolAnalysisTest, ChanceIsExpectedOfEveryTipAgainstEveryDrawOfTheRange) {
   EXPECT_EQ(AnalyseTips(draws, 1, 3, {}, 6).expected, ExpectedCounts{}) << "no tips";
 }
 
+TEST(ToolAnalysisTest, ListsUpToItsLimitAndCountsEveryHit) {
+  // Three tips, each a 3er in each of three draws: nine hits, in draw order.
+  const std::vector<PreparedDraw> draws(3, PrepareDraw(kDrawA));
+  std::vector<NumberSet> tips;
+  for (const char* line : {"01 02 03 10 11 12", "04 05 06 10 11 12", "01 03 05 10 11 12"})
+    tips.push_back(PrepareToolTip(line));
+  const struct {
+    const char* name;
+    std::size_t limit;
+    std::uint64_t unlisted;
+  } cases[] = {
+      {"limit above the hits", 10, 0},
+      {"limit at the hits", 9, 0},
+      {"one hit beyond", 8, 1},
+      {"most beyond", 2, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolAnalysisResult result = AnalyseTips(draws, 0, 2, tips, kNoSuperzahl, {}, c.limit);
+    ASSERT_EQ(result.hits.size(), 9 - c.unlisted);
+    EXPECT_EQ(result.unlisted, c.unlisted);
+    // The last listed hit is the one found at that place in the full list.
+    const std::size_t last = result.hits.size() - 1;
+    EXPECT_EQ(result.hits.back().draw, static_cast<int>(last / 3));
+    EXPECT_EQ(result.hits.back().tip_number, static_cast<int>(last % 3) + 1);
+    EXPECT_EQ(TotalsEntries(result.counters), std::vector<std::string>{"00009 mal 3er"});
+  }
+  EXPECT_EQ(UnlistedHitsText(60521750), "… und 60.521.750 weitere Treffer");
+  EXPECT_EQ(UnlistedHitsText(1), "… und 1 weiterer Treffer");
+  EXPECT_EQ(UnlistedHitsText(1000), "… und 1.000 weitere Treffer");
+}
+
 TEST(ToolAnalysisTest, ReportsEachFinishedDrawOfTheRange) {
   const std::vector<PreparedDraw> draws(5, PrepareDraw(kDrawA));
   std::vector<int> offsets;

@@ -187,6 +187,18 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(platform_->wait_cursor_depth, 0);
   }
 
+  void aDrawFileBeyondItsLimitIsRefusedByName() {
+    testing::WriteRepeated(folder_->Path() / "Samstag.txt", "", "\r\n", kMaxDrawFileBytes / 2,
+                           std::string(kSaturday));
+    HostWindow& w = Start();
+    QVERIFY(w.range->SelectDrawFile(0));
+    QCOMPARE(w.panel->cboZiehungen->count(), 0);
+    QVERIFY(!w.cmdAnalyse->isEnabled());
+    QVERIFY((platform_->events == std::vector<RecordingPlatform::Event>{
+                                      {Kind::kError, QString::fromUtf8(kDrawFileTooLargeMessage),
+                                       "Datei: Samstag.txt"}}));
+  }
+
   void aFileWithoutDrawsLeavesNothingToAnalyse() {
     folder_->Write("Samstag.txt", "nur eine Überschrift\r\n");
     HostWindow& w = StartWithTips({"01 02 03 10 11 12"});
@@ -298,7 +310,7 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
 
     w.cmdAnalyse->click();
     QCOMPARE(Items(w.panel->lstGesamt), QStringList({"keine Treffer"}));
-    w.analysis->SetTips({});
+    w.analysis->SetTips(std::vector<TipRow>{});
     w.analysis->ResetAnalysis();
     QVERIFY(Items(w.panel->lstGesamt).isEmpty());
     QVERIFY(w.cmdAnalyse->isEnabled());
@@ -316,6 +328,10 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(testing::DisplayedRows(model),
              QStringList({"12.01.2002  10 20 30 40 41 49 / 01  3er + Zz (12)",
                           "05.01.2002  01 02 03 04 05 06 / 07  6er (2)"}));
+    model.Show({{0, 2, 6, false}}, 60521750);
+    QCOMPARE(testing::DisplayedRows(model),
+             QStringList({"05.01.2002  01 02 03 04 05 06 / 07  6er (2)",
+                          "… und 60.521.750 weitere Treffer"}));
     model.Show({});
     QCOMPARE(testing::DisplayedRows(model), QStringList({"keine Treffer"}));
     model.Clear();
@@ -399,7 +415,7 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
         TipListNames(QString::fromStdString(text.string()));
     QCOMPARE(names, (std::vector<std::filesystem::path>{"A.TXT", "b.txt", "c-verweis.txt", odd}));
     QCOMPARE(ReadPickedTipList(*platform_, nullptr, text / names.back()),
-             (std::optional<std::vector<std::string>>{{"01 02 03 04 05 06"}}));
+             (std::optional<std::vector<TipRow>>{{TipRow("01 02 03 04 05 06")}}));
     frmDatei picker(*platform_, nullptr);
     QCOMPARE(picker.filDatei->item(3)->text(), QString("liste-\uFFFD.txt"));
     picker.filDatei->setCurrentRow(3);

@@ -5,6 +5,7 @@
 
 #include "common/Draw.h"
 #include "common/DrawHistory.h"
+#include "common/FileLimits.h"
 #include "common/Tools.h"
 #include "common/widgets/LinesModel.h"
 #include "common/widgets/Platform.h"
@@ -66,7 +67,8 @@ bool ToolDrawRange::LoadToolDraws(const QString& name) {
   draws_.clear();
   std::optional<std::vector<std::string>> lines;
   const bool exists = FileExists(ToFilePath(path));
-  if (exists) lines = ReadDrawFile(ToFilePath(path));
+  bool too_large = false;
+  if (exists) lines = ReadDrawFile(ToFilePath(path), &too_large);
   line_model_->EndReset();
   date_model_->EndReset();
   if (lines) TakeLines(std::move(*lines));
@@ -85,7 +87,10 @@ bool ToolDrawRange::LoadToolDraws(const QString& name) {
   }
   // A file that is there but cannot be read must not look like one without draws.
   if (!lines)
-    platform_.ShowError(window_, "Die Datei konnte nicht gelesen werden!", "Datei: " + file_name);
+    platform_.ShowError(window_,
+                        too_large ? QString::fromUtf8(kDrawFileTooLargeMessage)
+                                  : QStringLiteral("Die Datei konnte nicht gelesen werden!"),
+                        "Datei: " + file_name);
   emit RangeChanged();
   emit DrawFileLoaded();
   return true;

@@ -7,13 +7,16 @@ namespace zalvero {
 
 int ToolHitsModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;
-  return no_hits_ ? 1 : static_cast<int>(hits_.size());
+  if (no_hits_) return 1;
+  return static_cast<int>(hits_.size()) + (unlisted_ > 0 ? 1 : 0);
 }
 
 QVariant ToolHitsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
   if (no_hits_) return QString::fromUtf8(kNoHits);
+  if (static_cast<std::size_t>(index.row()) == hits_.size())
+    return QString::fromStdString(UnlistedHitsText(unlisted_));
   const ToolHit& hit = hits_[static_cast<std::size_t>(index.row())];
   // A reload may have replaced the lines before the hits are cleared; a box shown meanwhile
   // repaints.
@@ -22,17 +25,19 @@ QVariant ToolHitsModel::data(const QModelIndex& index, int role) const {
   return QString::fromStdString(DecodeWindows1252(HitEntryText(line, hit)));
 }
 
-void ToolHitsModel::Show(std::vector<ToolHit> hits) {
+void ToolHitsModel::Show(std::vector<ToolHit> hits, std::uint64_t unlisted) {
   beginResetModel();
-  no_hits_ = hits.empty();
+  no_hits_ = hits.empty() && unlisted == 0;
   hits_ = std::move(hits);
+  unlisted_ = unlisted;
   endResetModel();
 }
 
 void ToolHitsModel::Clear() {
   if (hits_.empty() && !no_hits_) return;
   beginResetModel();
-  hits_.clear();
+  hits_ = {};
+  unlisted_ = 0;
   no_hits_ = false;
   endResetModel();
 }

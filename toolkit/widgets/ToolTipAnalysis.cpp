@@ -64,14 +64,14 @@ ToolTipAnalysis::ToolTipAnalysis(Platform& platform, QWidget* window, ToolDrawRa
   connect(&range_, &ToolDrawRange::RangeChanged, this, &ToolTipAnalysis::ResetAnalysis);
 }
 
-void ToolTipAnalysis::SetTips(std::vector<std::string> tip_lines) {
-  std::sort(tip_lines.begin(), tip_lines.end());
+void ToolTipAnalysis::SetTips(std::vector<TipRow> tips) {
+  std::sort(tips.begin(), tips.end());
   tip_model_->BeginReset();
-  tips_ = std::move(tip_lines);
+  tips_ = std::move(tips);
   tip_model_->EndReset();
   prepared_tips_.clear();
   prepared_tips_.reserve(tips_.size());
-  for (const std::string& tip : tips_) prepared_tips_.push_back(PrepareToolTip(tip));
+  for (const TipRow& tip : tips_) prepared_tips_.push_back(tip.Numbers());
   if (!tips_.empty()) controls_.lstTippliste->setCurrentIndex(tip_model_->index(0, 0));
 }
 
@@ -117,7 +117,7 @@ void ToolTipAnalysis::AnalyseTipList() {
       });
 
   counters_ = result.counters;
-  hits_model_->Show(std::move(result.hits));
+  hits_model_->Show(std::move(result.hits), result.unlisted);
   QStringList totals;
   for (const std::string& entry : TotalsEntries(counters_)) totals << QString::fromStdString(entry);
   totals_model_->setStringList(totals);

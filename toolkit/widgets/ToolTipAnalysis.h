@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "common/NumberSet.h"
+#include "common/Tip.h"
 #include "toolkit/ToolAnalysis.h"
 
 class QLabel;
@@ -47,8 +48,9 @@ class ToolTipAnalysis : public QObject {
 
   // Replaces the tip list: TipLines as the file or generator gave them, kept in ascending text
   // order, the first one selected. The tip number of a tip is its position in that order.
-  void SetTips(std::vector<std::string> tip_lines);
-  const std::vector<std::string>& Tips() const { return tips_; }
+  void SetTips(std::vector<TipRow> tips);
+  void SetTips(const std::vector<std::string>& tip_lines) { SetTips(ToTipRows(tip_lines)); }
+  const std::vector<TipRow>& Tips() const { return tips_; }
 
   // lblZaehler: "19 Tipps - 22,80  €" with the pattern "0.00 ", the user's decimal separator.
   void UpdateTipCounter(std::string_view pattern);
@@ -72,7 +74,7 @@ class ToolTipAnalysis : public QObject {
   QString tool_title_;
   std::int64_t cents_per_tip_;
   int player_superzahl_;
-  std::vector<std::string> tips_;
+  std::vector<TipRow> tips_;
   std::vector<NumberSet> prepared_tips_;
   ClassCounters counters_{};
   LinesModel* tip_model_;

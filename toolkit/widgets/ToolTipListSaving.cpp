@@ -30,7 +30,7 @@ ToolTipListSaving::ToolTipListSaving(Platform& platform, QWidget* window,
 SaveResult ToolTipListSaving::SaveToolTipList(const QString& heading) {
   const TipList list{heading.toStdString(),
                      range_.DrawFileName().toStdString(),
-                     analysis_.Tips(),
+                     TipTexts(analysis_.Tips()),
                      {},
                      ToolSignature(tool_title_.toStdString())};
   const std::string separator = platform_.DecimalSeparator().toStdString();

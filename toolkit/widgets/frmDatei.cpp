@@ -98,10 +98,10 @@ std::filesystem::path PickTipListFile(Platform& platform, QWidget* owner) {
   return picker.Result();
 }
 
-std::optional<std::vector<std::string>> ReadPickedTipList(Platform& platform, QWidget* owner,
-                                                          const std::filesystem::path& path) {
+std::optional<std::vector<TipRow>> ReadPickedTipList(Platform& platform, QWidget* owner,
+                                                     const std::filesystem::path& path) {
   bool too_many = false;
-  std::optional<std::vector<std::string>> tips;
+  std::optional<std::vector<TipRow>> tips;
   {
     WaitCursor wait(platform);
     tips = ReadTipListFile(path, &too_many);

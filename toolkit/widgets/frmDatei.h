@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "common/Tip.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -55,7 +57,7 @@ std::vector<std::filesystem::path> TipListNames(const QString& folder);
 
 // The tips of the chosen file (ReadTipListFile). A file that cannot be read gives an error box over
 // `owner` and nothing, so the caller keeps the tips it shows.
-std::optional<std::vector<std::string>> ReadPickedTipList(Platform& platform, QWidget* owner,
-                                                          const std::filesystem::path& path);
+std::optional<std::vector<TipRow>> ReadPickedTipList(Platform& platform, QWidget* owner,
+                                                     const std::filesystem::path& path);
 
 }  // namespace zalvero

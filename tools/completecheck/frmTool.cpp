@@ -80,14 +80,15 @@ void frmTool::OpenTipList() {
   const std::filesystem::path path = picker_(this);
   if (path.empty()) return;
   // The tips shown stay those of the last file that could be read.
-  const std::optional<std::vector<std::string>> tips = ReadPickedTipList(platform_, this, path);
+  std::optional<std::vector<TipRow>> tips = ReadPickedTipList(platform_, this, path);
   if (!tips) return;
+  const bool none = tips->empty();
   {
     // Sorting a long list takes a moment.
     WaitCursor wait(platform_);
-    analysis_->SetTips(*tips);
+    analysis_->SetTips(std::move(*tips));
   }
-  if (tips->empty())
+  if (none)
     platform_.ShowInformation(this, "Die Datei enthält keine prüfbaren Tippreihen!", "Information");
   analysis_->UpdateTipCounter(kCounterPattern);
   analysis_->ResetAnalysis();

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "common/Draw.h"
+#include "common/FileLimits.h"
 #include "common/Fields.h"
 #include "common/TextFile.h"
 #include "common/Tools.h"
@@ -162,7 +163,15 @@ UpdateReport UpdateDrawFiles(const std::filesystem::path& folder, const ArchiveR
       return report;
     }
     // Read under the lock: what another writer saved before is merged, never overwritten.
-    const std::optional<std::string> bytes = ReadBytes(path);
+    const std::optional<std::string> bytes = ReadBytes(path, kMaxDrawFileBytes);
+    std::error_code size_error;
+    if (!bytes && IsReadableFile(path) &&
+        std::filesystem::file_size(path, size_error) > kMaxDrawFileBytes && !size_error) {
+      // The message every program gives for such a file.
+      report.lines.push_back(std::string(kind.name) + ".txt: " + kDrawFileTooLargeMessage +
+                             " Nichts wurde geändert.");
+      return report;
+    }
     if (!bytes) {
       report.lines.push_back("Die Datei " + std::string(kind.name) +
                              ".txt wurde nicht gefunden oder ist nicht lesbar; nichts wurde "

@@ -45,7 +45,7 @@ int UpdateWithoutWindow(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--update") == 0) return UpdateWithoutWindow(argc, argv);
-  QApplication app(argc, argv);
+  zalvero::SuiteApplication app(argc, argv);
   zalvero::SetUpApplication(app);
   const auto folders = zalvero::FindSuiteFoldersOrShowError();
   if (!folders) return 1;

@@ -108,4 +108,10 @@ int ApplyFilter(std::vector<std::string>& tip_lines, const TipFilter& filter) {
   return static_cast<int>(removed);
 }
 
+int ApplyFilter(std::vector<TipRow>& tips, const TipFilter& filter) {
+  const auto removed = std::erase_if(
+      tips, [&filter](const TipRow& tip) { return Removes(filter, ReadTipFields(tip.Text())); });
+  return static_cast<int>(removed);
+}
+
 }  // namespace zalvero

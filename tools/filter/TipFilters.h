@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "common/Tip.h"
+
 namespace zalvero {
 
 // The six numbers of a tip in the order of its fields, as the field rule reads them.
@@ -57,5 +59,6 @@ bool Removes(const TipFilter& filter, const TipFields& tip);
 // One filter run: every tip the filter catches leaves the list, the others keep their order.
 // Returns how many left.
 int ApplyFilter(std::vector<std::string>& tip_lines, const TipFilter& filter);
+int ApplyFilter(std::vector<TipRow>& tips, const TipFilter& filter);
 
 }  // namespace zalvero

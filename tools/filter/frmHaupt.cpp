@@ -201,7 +201,7 @@ void frmHaupt::ShowAndOpen() {
 void frmHaupt::OpenTipList() {
   const std::filesystem::path path = picker_(this);
   if (path.empty()) return;
-  std::optional<std::vector<std::string>> tips = ReadPickedTipList(platform_, this, path);
+  std::optional<std::vector<TipRow>> tips = ReadPickedTipList(platform_, this, path);
   if (!tips) return;
   tip_model_->BeginReset();
   tips_ = std::move(*tips);
@@ -261,7 +261,8 @@ void frmHaupt::UpdateCounter() {
 }
 
 void frmHaupt::Save() {
-  const TipList list = FilterResultTipList(tips_, platform_.Today(), Title().toStdString());
+  const TipList list =
+      FilterResultTipList(TipTexts(tips_), platform_.Today(), Title().toStdString());
   const std::string separator = platform_.DecimalSeparator().toStdString();
   const SaveResult result =
       SaveTypedFile(platform_, this, TextFolder(platform_), txtDatei->text(),

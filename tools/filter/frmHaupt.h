@@ -55,7 +55,7 @@ class frmHaupt : public QMainWindow {
   void Save();
   void ShowResult();
 
-  const std::vector<std::string>& Tips() const { return tips_; }
+  const std::vector<TipRow>& Tips() const { return tips_; }
 
   QGroupBox* fraSumme;
   QComboBox* cboSumme1;
@@ -99,7 +99,7 @@ class frmHaupt : public QMainWindow {
   FilePicker picker_;
   // The list saved last; gone once the list changes.
   std::unique_ptr<ShownFile> shown_;
-  std::vector<std::string> tips_;
+  std::vector<TipRow> tips_;
   LinesModel* tip_model_;
 };
 

@@ -6,18 +6,18 @@
 
 namespace zalvero {
 
-HitCheckResult CheckTips(std::span<const std::string> tip_lines, const PreparedDraw& draw,
-                         int minimum, int player_superzahl) {
+HitCheckResult CheckTips(std::span<const TipRow> tips, const PreparedDraw& draw, int minimum,
+                         int player_superzahl) {
   HitCheckResult result;
   ChanceTally chance;
   const BonusRule rule = BonusRuleOf(draw, player_superzahl);
-  for (std::size_t p = 0; p < tip_lines.size(); ++p) {
-    const std::string& line = tip_lines[p];
-    const NumberSet tip = ReadTipLine(line).Numbers();
+  for (std::size_t p = 0; p < tips.size(); ++p) {
+    const std::string_view line = tips[p].Text();
+    const NumberSet tip = tips[p].Numbers();
     chance.Add(tip.Count(), rule);
     const HitClass hit = EvaluateHit(tip, draw, player_superzahl);
     if (!IsListed(hit, minimum)) continue;
-    std::string entry = line.substr(0, kTipLineLength);
+    std::string entry(line);
     entry += "  ";
     entry += HitText(hit);
     entry += " (";

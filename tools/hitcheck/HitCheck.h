@@ -8,6 +8,7 @@
 #include "common/Chance.h"
 #include "common/HitRules.h"
 #include "common/NumberSet.h"
+#include "common/Tip.h"
 
 namespace zalvero {
 
@@ -28,8 +29,8 @@ struct HitCheckResult {
 // player's Superzahl or kNoSuperzahl. A tip with at least `minimum` matches (IsListed) is listed
 // under its 1-based position; when none reaches it, both lists hold "keine Treffer". A number
 // written twice on one row is played once.
-HitCheckResult CheckTips(std::span<const std::string> tip_lines, const PreparedDraw& draw,
-                         int minimum, int player_superzahl = kNoSuperzahl);
+HitCheckResult CheckTips(std::span<const TipRow> tips, const PreparedDraw& draw, int minimum,
+                         int player_superzahl = kNoSuperzahl);
 
 // What the grid and the bonus list take from a draw line: the six numbers to mark, the Zusatzzahl
 // (0 when its field holds none) and the Superzahl (kNoSuperzahl when it holds none). The bonus cell

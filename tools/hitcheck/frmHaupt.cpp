@@ -188,7 +188,7 @@ int frmHaupt::DrawSuperzahl() const {
 void frmHaupt::OpenTipList() {
   const std::filesystem::path path = file_picker_(this);
   if (path.empty()) return;
-  std::optional<std::vector<std::string>> tips = ReadPickedTipList(platform_, this, path);
+  std::optional<std::vector<TipRow>> tips = ReadPickedTipList(platform_, this, path);
   if (!tips) return;
   tip_model_->BeginReset();
   tips_ = std::move(*tips);

@@ -78,7 +78,7 @@ class frmHaupt : public QMainWindow {
   FilePicker file_picker_;
   DrawPicker draw_picker_;
   NumberPictures imgZahl_;
-  std::vector<std::string> tips_;
+  std::vector<TipRow> tips_;
   std::vector<std::string> hits_;
   std::vector<std::string> totals_;
   std::vector<std::string> expected_;

@@ -12,6 +12,7 @@
 
 #include "common/Date.h"
 #include "common/Draw.h"
+#include "common/FileLimits.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/Application.h"
 #include "common/widgets/testing/RecordingPlatform.h"
@@ -297,6 +298,19 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
                std::string("Superzahl;Wert;R\xfc"
                            "ckstand\r\n0;0;1\r\n1;0;1\r\n2;0;1\r\n3;0;1\r\n4;1;0\r\n"
                            "5;0;1\r\n6;0;1\r\n7;0;1\r\n8;0;1\r\n9;0;1\r\n"));
+  }
+
+  void aTemplateBeyondItsLimitIsNamedAndNoPageWritten() {
+    folder_->Write("Html_Footer2.txt", std::string(kMaxTemplateBytes + 1, '\n'));
+    MainContext& main = Main(1, 0, 2, 0);
+    frmHtmlSave window(main);
+    window.cmdSpeichernZhg->click();
+    QVERIFY(!std::filesystem::exists(folder_->Path() / "Html" /
+                                     window.txtDateiZhg->text().toStdString()));
+    QVERIFY((platform_->events == std::vector<RecordingPlatform::Event>{
+                                      {Kind::kError, QString::fromUtf8(kTemplateTooLargeMessage),
+                                       "Datei: Html_Footer2.txt"}}));
+    QVERIFY(!window.cmdAnzeigenZhg->isEnabled());
   }
 
   void aDrawsPageWithoutTemplatesAndTheTemplateButtons() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Draw.h"
+#include "common/FileLimits.h"
 #include "common/testing/TempFolder.h"
 #include "main/export/ExportCommon.h"
 
@@ -205,6 +206,23 @@ TEST(HtmlExportTest, TemplatesAreCopiedLineByLine) {
   EXPECT_EQ(ReadTemplate(lf_open_end), (std::vector<std::string>{"</body>", "</html>"}));
   const auto empty = folder.Write("c.txt", "");
   EXPECT_TRUE(ReadTemplate(empty).empty());
+}
+
+TEST(HtmlExportTest, TemplatesBeyondTheirLimitAreRefused) {
+  const struct {
+    const char* name;
+    std::uintmax_t bytes;  // one line "<p>…" and CR LF
+    bool read;
+  } cases[] = {{"1 MB", kMaxTemplateBytes, true}, {"one byte more", kMaxTemplateBytes + 1, false}};
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const auto file =
+        folder.Write("Html_Header1.txt", "<p>" + std::string(c.bytes - 5, 'x') + "\r\n");
+    bool too_large = c.read;
+    const std::vector<std::string> lines = ReadTemplate(file, &too_large);
+    EXPECT_EQ(lines.size(), c.read ? 1u : 0u) << c.name;
+    EXPECT_EQ(too_large, !c.read) << c.name;
+  }
 }
 
 // The whole Saturday history: rows worked out by hand from the draw file, and the sizes of the

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QtTest>
 
+#include "common/FileLimits.h"
+#include "common/testing/LargeFiles.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
@@ -126,6 +128,17 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     QVERIFY(!w.StartUp());
     const std::vector<RecordingPlatform::Event> expected = {
         {Kind::kError, "Die Datei konnte nicht gelesen werden!", "Datei: Samstag.txt"},
+        {Kind::kEndProgram, "", ""}};
+    QVERIFY(platform_->events == expected);
+  }
+
+  void aDrawFileBeyondItsLimitIsNamedSoAndEndsTheProgram() {
+    testing::WriteRepeated(folder_->Path() / "Samstag.txt", "", "\r\n", kMaxDrawFileBytes / 2,
+                           "09.10.1955  03 12 13 16 23 41 / 00");
+    frmHaupt& w = Start();
+    QVERIFY(!w.StartUp());
+    const std::vector<RecordingPlatform::Event> expected = {
+        {Kind::kError, QString::fromUtf8(kDrawFileTooLargeMessage), "Datei: Samstag.txt"},
         {Kind::kEndProgram, "", ""}};
     QVERIFY(platform_->events == expected);
   }

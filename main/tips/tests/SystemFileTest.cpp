@@ -49,8 +49,8 @@ TEST(SystemFile, TheFirstLineDescribesTheRowsFollowAndNIsTheGreatestPosition) {
   });
   EXPECT_EQ(system.description, "01 02 03 04 05 06");
   ASSERT_EQ(system.rows.size(), 2u);
-  EXPECT_EQ(system.rows[0].text, "01 02 03 04 05 07");
-  EXPECT_EQ(system.rows[1].positions, (std::array<int, 6>{9, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(system.rows[0].Text(), "01 02 03 04 05 07");
+  EXPECT_EQ(system.rows[1].positions, (std::array<std::uint8_t, 6>{9, 1, 2, 3, 4, 5}));
   EXPECT_EQ(system.size, 9);
 
   const SystemDefinition only_description = ParseSystem({"Garantie"});

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "common/FileLimits.h"
 #include "common/Tip.h"
+#include "common/testing/LargeFiles.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/Application.h"
 #include "common/widgets/testing/RecordingPlatform.h"
@@ -260,6 +262,20 @@ class SystemWindowTest : public QObject, protected AppFolderFixture {
     QCOMPARE(w.picTipp->GridMarks().Count(), 7);
     QCOMPARE(w.fraTippliste->txtDatei->text(), QStringLiteral("sa-2024-07-01-sys-A.txt"));
     QCOMPARE(Buttons(w), QStringLiteral("0001|0000"));
+  }
+
+  void aSystemBeyondItsLimitIsNamedAndKeepsTheMarks() {
+    frmSystem w(*main_);
+    w.show();
+    for (int n = 1; n <= 7; ++n) ClickCell(w.picTipp, n);
+    testing::WriteRepeated(folder_->Path() / "System" / "b.txt", "Riesig\r\n",
+                           "01 02 03 04 05 07\r\n", kMaxSystemRows + 1, "");
+    Choose(w, 1);
+    QCOMPARE(platform_->events,
+             (std::vector<Event>{
+                 {Kind::kError, QString::fromUtf8(kTooManySystemRowsMessage), "Datei: b.txt"}}));
+    QCOMPARE(w.cboSystem->count(), 0);
+    QCOMPARE(w.picTipp->GridMarks().Count(), 7);
   }
 
   void anEmptyFolderOpensTheWindowAndSaysSo() {

@@ -11,6 +11,7 @@
 #include "common/TextFile.h"
 #include "common/TipListFile.h"
 #include "common/testing/TempFolder.h"
+#include "common/testing/TipTexts.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "tools/filter/frmHaupt.h"
@@ -267,7 +268,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     QCOMPARE((*lines)[lines->size() - 2], std::string("Plovenna 1.10 (Zusatztool f\xFCr Zalvero)"));
     std::vector<std::string> shown;
     for (const QString& tip : Items(w.lstTippliste)) shown.push_back(tip.toStdString());
-    QCOMPARE(ReadTipListFile(path), shown);
+    QCOMPARE(testing::ReadTipTexts(path), shown);
     QVERIFY(w.cmdAnzeigen->isEnabled());
     QVERIFY(platform_->events.empty());
 
@@ -283,7 +284,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     w.cmdSpeichern->click();
     QCOMPARE(platform_->events.back().kind, Kind::kQuestion);
     QCOMPARE(platform_->events.back().title, QString("Datei: plovenna ergebnis 2008-05-17.txt"));
-    QCOMPARE(ReadTipListFile(path), shown);
+    QCOMPARE(testing::ReadTipTexts(path), shown);
     QVERIFY(!w.cmdAnzeigen->isEnabled());
   }
 
@@ -300,7 +301,8 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     const auto lines = ReadLines(folder_->Path() / "Text" / "Leer.txt");
     QVERIFY(lines.has_value());
     QCOMPARE((*lines)[2], std::string("Tippanzahl = 0 / Einsatz = 0,00 Euro"));
-    QCOMPARE(ReadTipListFile(folder_->Path() / "Text" / "Leer.txt"), std::vector<std::string>{});
+    QCOMPARE(testing::ReadTipTexts(folder_->Path() / "Text" / "Leer.txt"),
+             std::vector<std::string>{});
     QVERIFY(w.cmdAnzeigen->isEnabled());
   }
 };

@@ -14,6 +14,7 @@
 #include "common/Tip.h"
 #include "common/TipListFile.h"
 #include "common/testing/TempFolder.h"
+#include "common/testing/TipTexts.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "tools/guarantee/frmTool.h"
@@ -140,7 +141,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     QCOMPARE((*lines)[3], std::string("Tippanzahl = 163 / Einsatz = 195,60 Euro"));
     QCOMPARE((*lines)[lines->size() - 2],
              std::string("Sendravik 1.11 (Zusatztool f\xFCr Zalvero)"));
-    QCOMPARE(ReadTipListFile(path), Tips(w.lstTippliste));
+    QCOMPARE(testing::ReadTipTexts(path), Tips(w.lstTippliste));
     QVERIFY(w.cmdAnzeigen->isEnabled());
 
     w.cmdAnzeigen->click();

@@ -71,7 +71,8 @@ TEST(HitCheckTest, TipsReachingTheMinimumAreListedAndTotalledByClass) {
       {"an empty list", {}, 47, 1, {"keine Treffer"}, {"keine Treffer"}},
   };
   for (const auto& c : cases) {
-    const HitCheckResult result = CheckTips(c.tips, PrepareDraw(kDrawn, c.bonus), c.minimum);
+    const HitCheckResult result =
+        CheckTips(ToTipRows(c.tips), PrepareDraw(kDrawn, c.bonus), c.minimum);
     EXPECT_EQ(result.hits, c.hits) << c.name;
     EXPECT_EQ(result.totals, c.totals) << c.name;
   }
@@ -123,7 +124,7 @@ TEST(HitCheckTest, TheSuperzahlCountsWhenItIsThePlayers) {
   };
   for (const auto& c : cases) {
     const HitCheckResult result =
-        CheckTips(tips, PrepareDraw(kDrawn, 0, c.draw_superzahl), c.minimum, c.player);
+        CheckTips(ToTipRows(tips), PrepareDraw(kDrawn, 0, c.draw_superzahl), c.minimum, c.player);
     EXPECT_EQ(result.hits, c.hits) << c.name;
     EXPECT_EQ(result.totals, c.totals) << c.name;
   }
@@ -148,7 +149,7 @@ TEST(HitCheckTest, ChanceIsExpectedOfEveryTipAgainstTheOneDraw) {
   };
   for (const auto& c : cases) {
     const HitCheckResult result =
-        CheckTips(c.tips, PrepareDraw(kDrawn, c.bonus, c.draw_superzahl), 3, c.player);
+        CheckTips(ToTipRows(c.tips), PrepareDraw(kDrawn, c.bonus, c.draw_superzahl), 3, c.player);
     EXPECT_NEAR(static_cast<double>(result.expected[ClassIndex(c.hit) - 1]),
                 static_cast<double>(c.ways / 13983816), 1e-15)
         << c.name;
@@ -162,7 +163,7 @@ TEST(HitCheckTest, CountsWidenBeyondTheirFourDigits) {
   } cases[] = {{13, "0013 mal 3er"}, {12345, "12345 mal 3er"}};
   for (const auto& c : cases) {
     const std::vector<std::string> tips(c.tips, "03 12 25 01 02 05");
-    const HitCheckResult result = CheckTips(tips, PrepareDraw(kDrawn, 47), 3);
+    const HitCheckResult result = CheckTips(ToTipRows(tips), PrepareDraw(kDrawn, 47), 3);
     EXPECT_EQ(result.totals, std::vector<std::string>{c.total});
     EXPECT_EQ(result.hits.size(), c.tips);
     EXPECT_EQ(result.hits.back(), "03 12 25 01 02 05  3er (" + std::to_string(c.tips) + ")");

@@ -13,6 +13,7 @@
 #include "common/Tip.h"
 #include "common/TipListFile.h"
 #include "common/testing/TempFolder.h"
+#include "common/testing/TipTexts.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "tools/optimised/frmTool.h"
@@ -166,7 +167,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     QCOMPARE((*lines)[1], std::string("f\xFCr Samstagslotto"));
     QCOMPARE((*lines)[3], std::string("Tippanzahl = 64 / Einsatz = 76,80 Euro"));
     QCOMPARE((*lines)[lines->size() - 2], std::string("Ferunda 2.11 (Zusatztool f\xFCr Zalvero)"));
-    QCOMPARE(ReadTipListFile(path), Tips(w.lstTippliste));
+    QCOMPARE(testing::ReadTipTexts(path), Tips(w.lstTippliste));
     QVERIFY(w.cmdAnzeigen->isEnabled());
     w.cmdAnzeigen->click();
     QCOMPARE(platform_->events.back().kind, Kind::kOpenPath);
