@@ -31,13 +31,12 @@ bool Exists(const fs::path& path) {
 
 // Made with its mode at once, so the folder is never open to others, not even for a moment.
 bool MakeOneFolder(const fs::path& folder) {
-#ifdef _WIN32
   std::error_code ec;
+#ifdef _WIN32
   fs::create_directory(folder, ec);
 #else
   ::mkdir(folder.c_str(), S_IRWXU);
 #endif
-  std::error_code ec;
   return fs::is_directory(folder, ec);
 }
 
