@@ -14,4 +14,4 @@ contents=$(mktemp -d)
 trap 'rm -rf "$contents"' EXIT
 dpkg-deb -x "$deb" "$contents"
 appstreamcli validate --no-net "$contents"/usr/share/metainfo/*.metainfo.xml
-dpkg-deb -c "$deb" | awk '{print $1, $6}' | grep -v '/$'
+dpkg-deb -c "$deb" | sed -E 's/^(\S+)(\s+\S+){4}\s+/\1 /' | grep -v '/$'
