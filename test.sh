@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 build=build
-options=(-DCMAKE_BUILD_TYPE=Release)
+options=(-DCMAKE_BUILD_TYPE=Release -DZALVERO_PROGRAMS_ONLY=OFF)
 packages=()
 case "${1:-}" in
   "") ;;

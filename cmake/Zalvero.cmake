@@ -24,6 +24,9 @@ endfunction()
 
 # A GoogleTest program for plain C++ logic.
 function(zalvero_gtest name)
+  if(ZALVERO_PROGRAMS_ONLY)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -38,7 +41,7 @@ endfunction()
 
 # A QtTest program for windows; runs offscreen. None without Qt.
 function(zalvero_qtest name)
-  if(ZALVERO_LOGIC_ONLY)
+  if(ZALVERO_LOGIC_ONLY OR ZALVERO_PROGRAMS_ONLY)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

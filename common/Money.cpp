@@ -34,7 +34,8 @@ std::string FormatAmount(std::int64_t cents, std::string_view pattern, std::stri
     fraction.append(decimal_zeros - 2, '0');
   }
   if (whole.size() < integer_zeros) whole.insert(0, integer_zeros - whole.size(), '0');
-  if (whole.empty() && integer_zeros == 0 && fraction.empty()) whole = "0";
+  // Appended, not assigned: GCC 12 warns falsely (-Wrestrict) on assigning "0" here.
+  if (whole.empty() && integer_zeros == 0 && fraction.empty()) whole.push_back('0');
 
   std::string text = negative ? "-" : "";
   text += whole;

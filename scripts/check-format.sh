@@ -4,6 +4,7 @@
 #   scripts/check-format.sh BASE     only the C++ files changed since the commit BASE
 set -euo pipefail
 cd "$(dirname "$0")/.."
+./scripts/install-packages.sh --format
 if [ $# -gt 0 ]; then
   mapfile -t files < <(git diff --name-only --diff-filter=d "$1" -- '*.cpp' '*.h')
 else

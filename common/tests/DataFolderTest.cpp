@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "common/FileNames.h"
+#include "common/Sha256.h"
 #include "common/WriteFaults.h"
 #include "common/testing/TempFolder.h"
 
@@ -61,46 +63,104 @@ struct InstalledSuite {
 
   TempFolder temp;
   FolderPlaces places{temp / "prefix/libexec/zalvero", temp / "prefix/share/zalvero",
-                      temp / "home/.local/share/Zalvero", temp / "home"};
+                      "libexec/zalvero", temp / "home/.local/share/Zalvero", temp / "home"};
 };
 
-// A folder marked read-only stops new files on Linux; Windows ignores that mark on folders (rights
-// guard them there), so the same folder serves.
-#ifdef _WIN32
-constexpr bool kReadOnlyFolderStopsWriting = false;
-#else
-constexpr bool kReadOnlyFolderStopsWriting = true;
-#endif
-
-TEST(DataFolderTest, TheProgramFolderServesOnlyWhenWritableAndHoldingTheDrawFiles) {
+// The programs' folder is the AppFolder unless the programs sit in <prefix>/libexec/zalvero beside
+// <prefix>/share/zalvero, whatever files it holds: a portable folder without its draw file stays
+// portable, so the main program says "Datei wurde nicht gefunden!" as it always did.
+TEST(DataFolderTest, TheProgramsFolderServesUnlessItIsTheInstalledLayout) {
   struct Case {
     const char* name;
-    bool draw_files;
+    const char* programs;   // below the temporary folder
+    const char* draw_file;  // written into the programs' folder, or none
+    bool shipped_data;      // prefix/share/zalvero is there
     bool read_only;
     bool portable;
   };
   const Case cases[] = {
-      {"build tree or portable copy", true, false, true},
-      {"read-only copy with draw files", true, true, !kReadOnlyFolderStopsWriting},
-      {"installed programs, writable folder", false, false, false},
-      {"installed programs, read-only folder", false, true, false},
+      {"portable copy with Samstag.txt", "USB/Zalvero", "Samstag.txt", true, false, true},
+      {"portable copy with samstag.txt", "USB/Zalvero", "samstag.txt", true, false, true},
+      {"portable copy without its draw file", "USB/Zalvero", nullptr, true, false, true},
+      {"read-only portable copy", "USB/Zalvero", "Samstag.txt", true, true, true},
+      {"build tree with draw files", "prefix/build/AppFolder", "Samstag.txt", true, false, true},
+      {"a zalvero folder elsewhere in the prefix", "prefix/lib/zalvero", nullptr, true, false,
+       true},
+      {"libexec/zalvero without shipped data", "prefix/libexec/zalvero", nullptr, false, false,
+       true},
+      {"installed programs", "prefix/libexec/zalvero", nullptr, true, false, false},
+      {"installed programs in a read-only folder", "prefix/libexec/zalvero", nullptr, true, true,
+       false},
+      {"installed programs beside a draw file", "prefix/libexec/zalvero", "Samstag.txt", true,
+       false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     InstalledSuite suite;
-    const FolderPlaces& places = suite.places;
-    if (c.draw_files) suite.temp.Write("prefix/libexec/zalvero/Samstag.txt", "meine Ziehungen");
+    FolderPlaces& places = suite.places;
+    places.program_folder = suite.temp / c.programs;
+    // As the programs see it: the shipped data by the fixed path from their folder.
+    places.installed_data = places.program_folder / "../../share/zalvero";
+    fs::create_directories(places.program_folder);
+    if (c.draw_file != nullptr) suite.temp.Write(std::string(c.programs) + "/" + c.draw_file, "");
+    if (!c.shipped_data) fs::remove_all(suite.temp / "prefix/share/zalvero");
     if (c.read_only) MakeReadOnly(places.program_folder);
-    const Tree programs = TreeOf(places.program_folder);
+    const Tree before = TreeOf(suite.temp.Path());
 
     const AppFolderChoice choice = ChooseAppFolder(places);
 
     EXPECT_EQ(choice.failure, Failure::kNone);
-    EXPECT_EQ(choice.app_folder, c.portable ? places.program_folder : places.data_folder);
-    EXPECT_EQ(suite.Data(), c.portable ? Tree{} : suite.Shipped());
-    EXPECT_EQ(TreeOf(places.program_folder), programs);
+    if (c.portable) {
+      EXPECT_EQ(choice.app_folder, places.program_folder);
+      EXPECT_EQ(TreeOf(suite.temp.Path()), before);  // nothing made anywhere
+    } else {
+      EXPECT_EQ(choice.app_folder, places.data_folder);
+      EXPECT_EQ(suite.Data(), suite.Shipped());
+    }
+    AllowWriting(places.program_folder);
   }
 }
+
+TEST(DataFolderTest, TheDataFolderFollowsAnAbsoluteXdgDataHomeOnly) {
+  const fs::path home = fs::temp_directory_path() / "anna";
+  const fs::path elsewhere = fs::temp_directory_path() / "daten";
+  struct Case {
+    const char* name;
+    std::string xdg_data_home;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"unset", "", home / ".local/share/Zalvero"},
+      {"absolute", PathToUtf8(elsewhere), elsewhere / "Zalvero"},
+      {"relative, which would move with the working directory", "daten",
+       home / ".local/share/Zalvero"},
+      {"relative with a dot", "./daten", home / ".local/share/Zalvero"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(UserDataFolder(home, c.xdg_data_home), c.expected);
+  }
+}
+
+#ifndef _WIN32  // Windows folders carry rights, not modes
+// Tip lists and settings are private: no other user of the machine may read them, even where the
+// home folder is open to all.
+TEST(DataFolderTest, FoldersMadeForTheUserAreTheirsAlone) {
+  InstalledSuite suite;
+  fs::permissions(suite.places.home_folder, fs::perms::all);
+
+  ASSERT_EQ(ChooseAppFolder(suite.places).failure, Failure::kNone);
+
+  const fs::path home = suite.places.home_folder;
+  for (const fs::path& folder :
+       {home / ".local", home / ".local/share", suite.places.data_folder,
+        suite.places.data_folder / "System/Tabelle", suite.places.data_folder / "Text"}) {
+    SCOPED_TRACE(folder.string());
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+  }
+  EXPECT_EQ(fs::status(home).permissions(), fs::perms::all);  // not ours to change
+}
+#endif
 
 TEST(DataFolderTest, ALaterStartCopiesOnlyWhatIsMissing) {
   InstalledSuite suite;
@@ -127,13 +187,49 @@ TEST(DataFolderTest, ALaterStartCopiesOnlyWhatIsMissing) {
   EXPECT_EQ(suite.Data(), expected);
 }
 
+// An upgrade brings the new templates, systems and hit tables, but only into copies that are byte
+// for byte a version the suite once shipped there: what the user changed stays.
+TEST(DataFolderTest, AnUpgradeReplacesOnlyCopiesTheUserNeverChanged) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string copy;  // in the user's folder
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"an old template, unchanged", "Html_Header1.txt", "<h1>alt</h1>", true},
+      {"an old template the user changed", "Html_Header1.txt", "<h1>meins</h1>", false},
+      {"the same old bytes under another file's name", "Html_Header2.txt", "<h1>alt</h1>", false},
+      {"an old hit table, unchanged", "System/Tabelle/A.htm", "<html>alt</html>", true},
+      {"draws that equal the shipped ones of old", "Samstag.txt", "09.10.1955", false},
+  };
+  const ShippedVersions versions =
+      ShippedVersions::Parse(Sha256Hex("<h1>alt</h1>") + "  Html_Header1.txt\n" +
+                             Sha256Hex("<html>alt</html>") + "  System/Tabelle/A.htm\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstalledSuite suite;
+    suite.temp.Write("prefix/share/zalvero/Html_Header1.txt", "<h1>neu</h1>");
+    suite.temp.Write("prefix/share/zalvero/Html_Header2.txt", "<h2>neu</h2>");
+    ASSERT_EQ(ChooseAppFolder(suite.places, versions).failure, Failure::kNone);
+    suite.temp.Write("home/.local/share/Zalvero/" + std::string(c.file), c.copy);
+
+    const AppFolderChoice choice = ChooseAppFolder(suite.places, versions);
+
+    EXPECT_EQ(choice.failure, Failure::kNone);
+    Tree expected = suite.Shipped();
+    if (!c.replaced) expected[c.file] = c.copy;
+    EXPECT_EQ(suite.Data(), expected);
+  }
+}
+
 TEST(DataFolderTest, AFolderThatCannotBeMadeIsNamedAndNothingIsWritten) {
   using Prepare = void (*)(InstalledSuite&);
   struct Case {
     const char* name;
     Prepare prepare;
     Failure failure;
-    bool names_data_folder;  // else the shipped data, or whichever file was missing
+    bool names_data_folder;  // else whichever file was missing
   };
   const Case cases[] = {
       {"a file where the data folder should be",
@@ -156,9 +252,6 @@ TEST(DataFolderTest, AFolderThatCannotBeMadeIsNamedAndNothingIsWritten) {
        },
        Failure::kIncomplete, false},
 #endif
-      {"no shipped data and no draw files",
-       [](InstalledSuite& s) { fs::remove_all(s.places.installed_data); }, Failure::kNoShippedData,
-       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,8 +265,6 @@ TEST(DataFolderTest, AFolderThatCannotBeMadeIsNamedAndNothingIsWritten) {
     EXPECT_TRUE(choice.app_folder.empty());
     if (c.names_data_folder) {
       EXPECT_EQ(choice.failed, suite.places.data_folder);
-    } else if (c.failure == Failure::kNoShippedData) {
-      EXPECT_EQ(choice.failed, suite.places.installed_data);
     }
     EXPECT_EQ(TreeOf(suite.temp.Path()), before);
   }

@@ -10,17 +10,62 @@
 #endif
 
 #include <QApplication>
+#include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QList>
 #include <QMessageBox>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
+#include "common/Version.h"
 #include "common/widgets/ProgramIcon.h"
 
 namespace zalvero {
 
 namespace {
+
+constexpr char kNoGraphicalSession[] =
+    "Zalvero braucht eine grafische Sitzung (X11 oder Wayland) und kann ohne sie nicht starten.";
+
+// Qt's messages while the QApplication is made: held back, as without a display they only
+// explain, in English, the abort that follows; given out once the application stands.
+struct HeldMessage {
+  QtMsgType type;
+  // Qt's own static texts, valid for the whole run.
+  const char* file;
+  int line;
+  const char* function;
+  const char* category;
+  QString text;
+};
+QList<HeldMessage>* held_messages = nullptr;
+QtMessageHandler previous_handler = nullptr;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", kNoGraphicalSession);
+    std::_Exit(1);
+  }
+  if (held_messages != nullptr)
+    held_messages->append(
+        {type, context.file, context.line, context.function, context.category, text});
+}
+
+void ReleaseHeldMessages() {
+  if (held_messages == nullptr) return;
+  qInstallMessageHandler(previous_handler);
+  for (const HeldMessage& message : *held_messages) {
+    const QMessageLogContext context(message.file, message.line, message.function,
+                                     message.category);
+    qt_message_output(message.type, context, message.text);
+  }
+  delete held_messages;
+  held_messages = nullptr;
+}
 
 void InstallGermanQtTranslation(QApplication& app) {
   auto* translator = new QTranslator(&app);
@@ -87,10 +132,38 @@ bool SuiteApplication::notify(QObject* receiver, QEvent* event) {
   }
 }
 
-void SetUpApplication(QApplication& app) {
+std::optional<int> AnswerCommandLine(int argc, char* argv[], const CommandLineHelp& help) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(help.usage, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("%s %s\n", kProductName, kVersion);
+      return 0;
+    }
+  }
+  return std::nullopt;
+}
+
+void RequireGraphicalSession() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  // A platform named by the user (offscreen, vnc, ...) needs no display; else X11 or Wayland does.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr, "%s\n", kNoGraphicalSession);
+    std::exit(1);
+  }
+#endif
+  held_messages = new QList<HeldMessage>;
+  previous_handler = qInstallMessageHandler(HoldMessage);
+}
+
+void SetUpApplication(QApplication& app, IconMark mark) {
+  ReleaseHeldMessages();
   InstallGermanQtTranslation(app);
   app.setFont(SuiteFont(QApplication::font()));
-  app.setWindowIcon(ProgramIcon());
+  app.setWindowIcon(ProgramIcon(mark));
 }
 
 }  // namespace zalvero

@@ -37,6 +37,9 @@ class Platform {
   // Where the data files of the suite live: the folder of the running program when it holds them,
   // else the user's data folder (SuiteFolders.h).
   virtual QString AppFolder() const = 0;
+  // The data as this version ships it, where the help page is always current: share/zalvero of an
+  // installed suite, else the AppFolder.
+  virtual QString ShippedFolder() const { return AppFolder(); }
   virtual Date Today() const = 0;
   // The decimal separator of amounts, by the user's regional settings: the one source of it, so
   // every window shows amounts alike and tests pin it.

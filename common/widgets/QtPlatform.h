@@ -27,6 +27,7 @@ class QtPlatform : public Platform {
   bool StartCompanion(const QString& program_name) override;
   void SetWaitCursor(bool on) override;
   QString AppFolder() const override { return folders_.app; }
+  QString ShippedFolder() const override { return folders_.shipped; }
   // Where the programs are; an installed suite keeps its AppFolder elsewhere.
   QString ProgramFolder() const { return folders_.programs; }
   Date Today() const override;

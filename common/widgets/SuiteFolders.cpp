@@ -16,6 +16,13 @@ namespace {
 #ifndef ZALVERO_INSTALLED_DATA
 #define ZALVERO_INSTALLED_DATA "../../share/zalvero"
 #endif
+#ifndef ZALVERO_INSTALLED_PROGRAMS
+#define ZALVERO_INSTALLED_PROGRAMS "libexec/zalvero"
+#endif
+
+constexpr char kShippedVersions[] =
+#include "ShippedVersions.inc"
+    ;
 
 FolderPlaces Places() {
   const QString programs = QCoreApplication::applicationDirPath();
@@ -24,14 +31,19 @@ FolderPlaces Places() {
 #ifndef Q_OS_WIN
   if (qEnvironmentVariableIsEmpty("HOME")) home.clear();
 #endif
-  const QString data_location =
-      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   FolderPlaces places;
   places.program_folder = ToFilePath(programs);
   places.installed_data =
       ToFilePath(QDir::cleanPath(QDir(programs).filePath(QStringLiteral(ZALVERO_INSTALLED_DATA))));
-  places.data_folder = ToFilePath(QDir::cleanPath(data_location + QStringLiteral("/Zalvero")));
+  places.installed_programs = ToFilePath(QStringLiteral(ZALVERO_INSTALLED_PROGRAMS));
   places.home_folder = home.isEmpty() ? std::filesystem::path() : ToFilePath(home);
+#ifdef Q_OS_WIN
+  places.data_folder = ToFilePath(QDir::cleanPath(
+      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Zalvero"));
+#else
+  // Qt 6.4 takes a relative XDG_DATA_HOME as it is; the XDG rules ignore it.
+  places.data_folder = UserDataFolder(ToFilePath(home), qgetenv("XDG_DATA_HOME").toStdString());
+#endif
   return places;
 }
 
@@ -47,9 +59,7 @@ QString Message(const FolderPlaces& places, const AppFolderChoice& choice) {
       return QStringLiteral("Im Datenordner %1 konnte %2 nicht angelegt werden!")
           .arg(data, Native(choice.failed.lexically_relative(places.data_folder)));
     case Failure::kNoShippedData:
-      return QStringLiteral(
-                 "Der Datenordner %1 konnte nicht angelegt werden: Die mitgelieferten Daten "
-                 "fehlen in %2!")
+      return QStringLiteral("Der Datenordner %1 konnte nicht angelegt werden: %2 ist nicht lesbar!")
           .arg(data, Native(choice.failed));
     case Failure::kNoHomeFolder:
       return QStringLiteral(
@@ -65,12 +75,14 @@ QString Message(const FolderPlaces& places, const AppFolderChoice& choice) {
 
 std::optional<SuiteFolders> FindSuiteFolders(QString* error) {
   const FolderPlaces places = Places();
-  const AppFolderChoice choice = ChooseAppFolder(places);
+  const AppFolderChoice choice = ChooseAppFolder(places, ShippedVersions::Parse(kShippedVersions));
   if (choice.failure != AppFolderChoice::Failure::kNone) {
     if (error != nullptr) *error = Message(places, choice);
     return std::nullopt;
   }
-  return SuiteFolders{QCoreApplication::applicationDirPath(), FromFilePath(choice.app_folder)};
+  const QString app = FromFilePath(choice.app_folder);
+  return SuiteFolders{QCoreApplication::applicationDirPath(), app,
+                      IsInstalledLayout(places) ? FromFilePath(places.installed_data) : app};
 }
 
 std::optional<SuiteFolders> FindSuiteFoldersOrShowError() {

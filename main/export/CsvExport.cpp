@@ -47,8 +47,11 @@ std::vector<std::string> StatisticCsv(const StatisticsTables& tables, Statistic 
   for (std::size_t i = 0; i < values.size(); ++i) {
     std::string line =
         RowLabel(statistic, static_cast<int>(i) + 1) + ";" + std::to_string(values[i]);
-    if (statistic == Statistic::kSuperzahl)
-      line += ";" + std::to_string(tables.superzahl_lag[i + 1]);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on ";" + a temporary string.
+    if (statistic == Statistic::kSuperzahl) {
+      line += ';';
+      line += std::to_string(tables.superzahl_lag[i + 1]);
+    }
     lines.push_back(std::move(line));
   }
   return lines;
@@ -69,9 +72,15 @@ std::vector<std::string> DrawsCsv(std::span<const std::string> range_lines) {
     }
     out += ';';
     AppendTwoDigits(out, draw.bonus);
-    out += ";" + Pair(split.low) + ";" + Pair(split.even) + ";" + Pair(split.external) + ";" +
-           std::to_string(split.sum);
-    if (superzahl) out += ";" + (draw.superzahl ? std::to_string(*draw.superzahl) : std::string());
+    for (const std::string& field :
+         {Pair(split.low), Pair(split.even), Pair(split.external), std::to_string(split.sum)}) {
+      out += ';';
+      out += field;
+    }
+    if (superzahl) {
+      out += ';';
+      if (draw.superzahl) out += std::to_string(*draw.superzahl);
+    }
     lines.push_back(std::move(out));
   }
   return lines;

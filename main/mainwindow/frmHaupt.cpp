@@ -278,7 +278,10 @@ void frmHaupt::BuildMenus() {
       action(info, "mnuInfoEinstellungen", "&Einstellungen", [this] { OpenSettings(); });
   info->addSeparator();
   mnuInfoInformation = action(info, "mnuInfoInformation", "&Information", [this] {
-    OpenOnDesktop(platform_, this, AppFolderPath("Kelvorn.htm"));
+    // Installed, from the shipped data: a copy in the user's folder may be an older version's.
+    OpenOnDesktop(platform_, this,
+                  FromFilePath(FindIgnoringCase(ToFilePath(platform_.ShippedFolder()),
+                                                std::filesystem::path("Kelvorn.htm"))));
   });
   mnuInfoUeber = action(info, "mnuInfoUeber", "Ü&ber", [this] { OpenAbout(); });
 

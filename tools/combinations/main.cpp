@@ -5,8 +5,9 @@
 #include "tools/combinations/frmTool.h"
 
 int main(int argc, char* argv[]) {
+  zalvero::RequireGraphicalSession();
   zalvero::SuiteApplication app(argc, argv);
-  zalvero::SetUpApplication(app);
+  zalvero::SetUpApplication(app, zalvero::IconMark::kPair);
   const auto folders = zalvero::FindSuiteFoldersOrShowError();
   if (!folders) return 1;
   zalvero::QtPlatform platform(*folders);

@@ -37,6 +37,11 @@ frmHaupt::frmHaupt(std::filesystem::path folder, Date today, FetchLimits limits)
   lstErgebnis->setObjectName(QStringLiteral("lstErgebnis"));
   lstErgebnis->setAccessibleName(QStringLiteral("Ergebnis:"));
   lstErgebnis->setMinimumHeight(120);
+  // A long message (a server's answer, a path) wraps rather than hiding behind a sideways scroll.
+  lstErgebnis->setWordWrap(true);
+  lstErgebnis->setTextElideMode(Qt::ElideNone);
+  lstErgebnis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lstErgebnis->setResizeMode(QListView::Adjust);
   cmdAbbrechen =
       MakeButton(fraDownload, QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"));
   cmdSchliessen =

@@ -40,13 +40,23 @@ int UpdateWithoutWindow(int argc, char* argv[]) {
   return code;
 }
 
+constexpr zalvero::CommandLineHelp kHelp{
+    "Aufruf: Download [--update | --help | --version]\n"
+    "Lädt das Ziehungsarchiv und ergänzt Samstag.txt und Mittwoch.txt im Datenordner.\n"
+    "  --update    ohne Fenster: Ergebniszeilen auf der Standardausgabe; bei einem Fehler\n"
+    "              die Meldung auf der Fehlerausgabe und Rückgabewert 1\n"
+    "  --help      diese Hilfe\n"
+    "  --version   die Version\n"};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (const auto code = zalvero::AnswerCommandLine(argc, argv, kHelp)) return *code;
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--update") == 0) return UpdateWithoutWindow(argc, argv);
+  zalvero::RequireGraphicalSession();
   zalvero::SuiteApplication app(argc, argv);
-  zalvero::SetUpApplication(app);
+  zalvero::SetUpApplication(app, zalvero::IconMark::kArrowDown);
   const auto folders = zalvero::FindSuiteFoldersOrShowError();
   if (!folders) return 1;
   zalvero::frmHaupt window(zalvero::ToFilePath(folders->app), Today());

@@ -5,8 +5,9 @@
 #include "tools/guarantee/frmTool.h"
 
 int main(int argc, char* argv[]) {
+  zalvero::RequireGraphicalSession();
   zalvero::SuiteApplication app(argc, argv);
-  zalvero::SetUpApplication(app);
+  zalvero::SetUpApplication(app, zalvero::IconMark::kShield);
   const auto folders = zalvero::FindSuiteFoldersOrShowError();
   if (!folders) return 1;
   zalvero::QtPlatform platform(*folders);

@@ -40,6 +40,9 @@ class RecordingPlatform : public Platform {
   bool StartCompanion(const QString& program_name) override;
   void SetWaitCursor(bool on) override;
   QString AppFolder() const override { return app_folder; }
+  QString ShippedFolder() const override {
+    return shipped_folder.isEmpty() ? app_folder : shipped_folder;
+  }
   Date Today() const override { return today; }
   QString DecimalSeparator() const override { return decimal_separator; }
   std::uint64_t RandomSeed() override { return random_seed; }
@@ -58,6 +61,8 @@ class RecordingPlatform : public Platform {
 
   // A folder that does not exist, so a test that forgets to set its own cannot touch real files.
   QString app_folder = QStringLiteral("/nonexistent/zalvero-test-appfolder");
+  // The shipped data of an installed suite; empty for a portable one, whose AppFolder it is.
+  QString shipped_folder;
   Date today{1, 7, 2024};
   QString decimal_separator = QStringLiteral(",");
   std::uint64_t random_seed = 20240701;
