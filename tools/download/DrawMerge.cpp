@@ -7,8 +7,8 @@
 #include <set>
 
 #include "common/Draw.h"
-#include "common/FileLimits.h"
 #include "common/Fields.h"
+#include "common/FileLimits.h"
 #include "common/TextFile.h"
 #include "common/Tools.h"
 
