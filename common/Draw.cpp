@@ -54,37 +54,35 @@ std::string_view KeptDrawLine(std::string_view line) {
   return line.substr(0, kDrawLineLength + (digit_after ? 1 : 0));
 }
 
-std::optional<std::vector<std::string>> ReadDrawFile(const std::filesystem::path& path,
-                                                     bool* too_large) {
+namespace {
+
+// The one rule by which files and bytes give their draws: the taken lines as KeptDrawLine keeps
+// them, up to kMaxDrawRows.
+struct TakenLines {
   std::vector<std::string> lines;
   std::size_t rows = 0;
+  void operator()(std::string_view line) {
+    if (IsTakenDrawLine(line) && ++rows <= kMaxDrawRows) lines.emplace_back(KeptDrawLine(line));
+  }
+};
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ReadDrawFile(const std::filesystem::path& path,
+                                                     bool* too_large) {
+  TakenLines taken;
   ReadOutcome outcome = ForEachLine(
-      path,
-      [&](std::string_view line) {
-        if (IsTakenDrawLine(line) && ++rows <= kMaxDrawRows) lines.emplace_back(KeptDrawLine(line));
-      },
-      kMaxLineBytes, kMaxDrawFileBytes);
-  if (rows > kMaxDrawRows) outcome = ReadOutcome::kTooLarge;
+      path, [&taken](std::string_view line) { taken(line); }, kMaxLineBytes, kMaxDrawFileBytes);
+  if (taken.rows > kMaxDrawRows) outcome = ReadOutcome::kTooLarge;
   if (too_large != nullptr) *too_large = outcome == ReadOutcome::kTooLarge;
   if (outcome != ReadOutcome::kRead) return std::nullopt;
-  return lines;
+  return std::move(taken.lines);
 }
 
 std::vector<std::string> TakenDrawLines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    // Measured with its CRs, as ReadKeptLines measures it.
-    std::string_view line = bytes.substr(start, end - start);
-    start = end + 1;
-    if (line.size() > kMaxLineBytes) continue;
-    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (IsTakenDrawLine(line) && lines.size() < kMaxDrawRows)
-      lines.emplace_back(KeptDrawLine(line));
-  }
-  return lines;
+  TakenLines taken;
+  ForEachLineOf(bytes, [&taken](std::string_view line) { taken(line); });
+  return std::move(taken.lines);
 }
 
 std::string WriteDrawLine(const Draw& draw) {

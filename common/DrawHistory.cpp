@@ -164,6 +164,13 @@ std::optional<DrawRange> FollowRange(const std::vector<std::string>& old_lines, 
   return range;
 }
 
+std::optional<std::vector<std::string>> ReadChangedDrawFile(const std::filesystem::path& path,
+                                                            const std::vector<std::string>& shown) {
+  std::optional<std::vector<std::string>> lines = ReadDrawFile(path);
+  if (lines && *lines == shown) return std::nullopt;
+  return lines;
+}
+
 std::string_view LineBreakOf(std::string_view bytes) {
   return bytes.find("\r\n") == std::string_view::npos && bytes.find('\n') != std::string_view::npos
              ? "\n"

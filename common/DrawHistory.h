@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -73,6 +74,12 @@ struct DrawRange {
 };
 std::optional<DrawRange> FollowRange(const std::vector<std::string>& old_lines, DrawRange old_range,
                                      const std::vector<std::string>& new_lines);
+
+// The draws of a draw file when they differ from `shown`, the draws a window holds: nothing when
+// they are the same, or when the file cannot be read just now (an editor replacing it), so the
+// window keeps what it shows until the next change.
+std::optional<std::vector<std::string>> ReadChangedDrawFile(const std::filesystem::path& path,
+                                                            const std::vector<std::string>& shown);
 
 // The file's own line break: CR LF unless it has only LF.
 std::string_view LineBreakOf(std::string_view bytes);

@@ -106,6 +106,60 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
   return lines;
 }
 
+namespace {
+
+// Splits bytes that come piece by piece at LF: CRs before a line break or the end belong to the
+// line and are dropped, and a line longer than `max_line` (measured with its CRs) is skipped
+// without being kept, so a file without line breaks costs no memory.
+class LineSplitter {
+ public:
+  LineSplitter(const std::function<void(std::string_view)>& each, std::size_t max_line)
+      : each_(each), max_line_(max_line) {}
+
+  void Feed(std::string_view chunk) {
+    std::size_t start = 0;
+    for (std::size_t lf; (lf = chunk.find('\n', start)) != std::string_view::npos; start = lf + 1) {
+      const std::string_view part = chunk.substr(start, lf - start);
+      if (carried_.empty() && !overlong_) {
+        if (part.size() <= max_line_) Take(part);
+      } else {
+        Carry(part);
+        if (!overlong_) Take(carried_);
+        carried_.clear();
+      }
+      overlong_ = false;
+    }
+    Carry(chunk.substr(start));
+  }
+
+  void Finish() {
+    if (!carried_.empty() && !overlong_) Take(carried_);
+  }
+
+ private:
+  void Take(std::string_view line) {
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    each_(line);
+  }
+  void Carry(std::string_view part) {
+    if (overlong_) return;
+    if (carried_.size() + part.size() > max_line_) {
+      overlong_ = true;
+      carried_.clear();
+      carried_.shrink_to_fit();
+      return;
+    }
+    carried_.append(part);
+  }
+
+  const std::function<void(std::string_view)>& each_;
+  std::size_t max_line_;
+  std::string carried_;    // the start of a line that runs on into the next piece
+  bool overlong_ = false;  // the line being read ran past max_line: skipped up to its end
+};
+
+}  // namespace
+
 ReadOutcome ForEachLine(const fs::path& path, const std::function<void(std::string_view)>& each,
                         std::size_t max_line, std::uintmax_t max_bytes) {
   if (!IsReadableFile(path)) return ReadOutcome::kUnreadable;
@@ -114,22 +168,7 @@ ReadOutcome ForEachLine(const fs::path& path, const std::function<void(std::stri
   if (!ec && size > max_bytes) return ReadOutcome::kTooLarge;
   std::ifstream in(path, std::ios::binary);
   if (!in) return ReadOutcome::kUnreadable;
-  const auto take = [&each](std::string_view line) {
-    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    each(line);
-  };
-  std::string carried;    // the start of a line that runs on into the next buffer
-  bool overlong = false;  // the line being read ran past max_line: skipped up to its end
-  const auto carry = [&](std::string_view part) {
-    if (overlong) return;
-    if (carried.size() + part.size() > max_line) {
-      overlong = true;
-      carried.clear();
-      carried.shrink_to_fit();
-      return;
-    }
-    carried.append(part);
-  };
+  LineSplitter splitter(each, max_line);
   std::uintmax_t read = 0;
   char buffer[1 << 16];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
@@ -137,23 +176,18 @@ ReadOutcome ForEachLine(const fs::path& path, const std::function<void(std::stri
     // The size can grow while it is read.
     read += chunk.size();
     if (read > max_bytes) return ReadOutcome::kTooLarge;
-    std::size_t start = 0;
-    for (std::size_t lf; (lf = chunk.find('\n', start)) != std::string_view::npos; start = lf + 1) {
-      const std::string_view part = chunk.substr(start, lf - start);
-      if (carried.empty() && !overlong) {
-        if (part.size() <= max_line) take(part);
-      } else {
-        carry(part);
-        if (!overlong) take(carried);
-        carried.clear();
-      }
-      overlong = false;
-    }
-    carry(chunk.substr(start));
+    splitter.Feed(chunk);
   }
   if (in.bad()) return ReadOutcome::kUnreadable;
-  if (!carried.empty() && !overlong) take(carried);
+  splitter.Finish();
   return ReadOutcome::kRead;
+}
+
+void ForEachLineOf(std::string_view bytes, const std::function<void(std::string_view)>& each,
+                   std::size_t max_line) {
+  LineSplitter splitter(each, max_line);
+  splitter.Feed(bytes);
+  splitter.Finish();
 }
 
 std::optional<std::vector<std::string>> ReadKeptLines(const fs::path& path, const LineFilter& keep,

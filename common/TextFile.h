@@ -40,6 +40,10 @@ ReadOutcome ForEachLine(const std::filesystem::path& path,
                         const std::function<void(std::string_view line)>& each,
                         std::size_t max_line = kMaxLineBytes,
                         std::uintmax_t max_bytes = static_cast<std::uintmax_t>(-1));
+// The same for bytes already read, so a reader of bytes sees exactly the lines a reader of the
+// file sees.
+void ForEachLineOf(std::string_view bytes, const std::function<void(std::string_view line)>& each,
+                   std::size_t max_line = kMaxLineBytes);
 
 // Only the lines `keep` accepts, split and bounded as above: a huge file of lines the reader skips
 // (blank lines, junk) costs no memory.

@@ -3,6 +3,7 @@
 #include <QLockFile>
 
 #include "common/FileNames.h"
+#include "common/TextFile.h"
 #include "common/widgets/FilePaths.h"
 
 namespace zalvero {
@@ -15,15 +16,8 @@ DrawFileLock::DrawFileLock(const std::filesystem::path& draw_file, std::chrono::
   if (canonical_error) lock_path = draw_file;
   lock_path += ".lock";
   lock_ = std::make_unique<QLockFile>(FromFilePath(lock_path));
-#ifndef _WIN32
-  // As every safe write refuses a read-only folder, even for root, so does its lock.
-  std::error_code ec;
-  const auto folder = std::filesystem::status(
-      lock_path.has_parent_path() ? lock_path.parent_path() : std::filesystem::path("."), ec);
-  if (!ec &&
-      (folder.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
-    return;
-#endif
+  // Where no safe write may replace a file (a read-only folder, even for root), none may lock.
+  if (!MayReplaceFile(lock_path)) return;
   // Only a dead holder makes a lock stale, never its age: a live writer on a slow disk keeps it.
   lock_->setStaleLockTime(0);
   if (lock_->tryLock(static_cast<int>(wait.count()))) {

@@ -368,12 +368,9 @@ void frmHaupt::ShowLoadedDraws(const std::optional<DrawRange>& range) {
 
 bool frmHaupt::FollowDrawFile() {
   WatchDrawFile();
-  const std::filesystem::path path = AppFolderFile(DrawFileName() + ".txt");
-  // A file gone or unreadable just now (an editor saving it) keeps what is shown; the next change
-  // brings it back.
-  std::optional<std::vector<std::string>> lines;
-  if (FileExists(path)) lines = ReadDrawFile(path);
-  if (!lines || *lines == draw_lines_) return false;
+  std::optional<std::vector<std::string>> lines =
+      ReadChangedDrawFile(AppFolderFile(DrawFileName() + ".txt"), draw_lines_);
+  if (!lines) return false;
 
   WaitCursor wait(platform_);
   const std::optional<DrawRange> kept =

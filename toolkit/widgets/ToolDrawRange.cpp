@@ -108,11 +108,9 @@ void ToolDrawRange::TakeLines(std::vector<std::string> lines) {
 }
 
 bool ToolDrawRange::FollowDrawFile() {
-  const std::filesystem::path path = ToFilePath(ToolFilePath(platform_, DrawFileName() + ".txt"));
-  // A file gone or unreadable just now keeps the draws the tool has.
-  std::optional<std::vector<std::string>> lines;
-  if (FileExists(path)) lines = ReadDrawFile(path);
-  if (!lines || *lines == lines_) return false;
+  std::optional<std::vector<std::string>> lines =
+      ReadChangedDrawFile(ToFilePath(ToolFilePath(platform_, DrawFileName() + ".txt")), lines_);
+  if (!lines) return false;
   WaitCursor wait(platform_);
   const std::optional<DrawRange> kept = FollowRange(lines_, DrawRange{First(), Last()}, *lines);
   selecting_ = true;

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "common/Draw.h"
+#include "common/DrawHistory.h"
 #include "main/data/Favourites.h"
 #include "main/data/Statistics.h"
 
@@ -42,9 +43,7 @@ void FakeMainContext::InsertDrawLine(std::size_t row, const std::string& line) {
 }
 
 bool FakeMainContext::FollowDrawFile() {
-  const std::optional<std::vector<std::string>> read =
-      ReadDrawFile(AppFolderFile(draw_file + ".txt"));
-  if (!read || *read == lines) return false;
+  if (!ReadChangedDrawFile(AppFolderFile(draw_file + ".txt"), lines)) return false;
   ++follows;
   return Load(draw_file);
 }
