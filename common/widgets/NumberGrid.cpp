@@ -1,7 +1,11 @@
 #include "common/widgets/NumberGrid.h"
 
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "common/Tip.h"
 
@@ -36,6 +40,40 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, int top, const QString& 
   return label;
 }
 
+QString CellName(int n, bool marked) {
+  return marked ? QStringLiteral("%1, angekreuzt").arg(n) : QString::number(n);
+}
+
+// A screen reader hears a cell as a check box it can toggle, not as a picture.
+class NumberCellAccessible : public QAccessibleWidget {
+ public:
+  explicit NumberCellAccessible(NumberCell* cell)
+      : QAccessibleWidget(cell, QAccessible::CheckBox) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = Cell()->Marked();
+    return state;
+  }
+  QStringList actionNames() const override { return {toggleAction()}; }
+  void doAction(const QString& name) override {
+    if (name == toggleAction() || name == pressAction()) emit Cell()->Activated(Cell()->Number());
+  }
+  QStringList keyBindingsForAction(const QString&) const override {
+    return {QStringLiteral("Leertaste")};
+  }
+
+ private:
+  NumberCell* Cell() const { return static_cast<NumberCell*>(widget()); }
+};
+
+QAccessibleInterface* CellAccessibility(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String("zalvero::NumberCell") && object->isWidgetType())
+    return new NumberCellAccessible(static_cast<NumberCell*>(object));
+  return nullptr;
+}
+
 NumberSet AllNumbers() {
   NumberSet all;
   for (int n = 1; n <= 49; ++n) all.Add(n);
@@ -43,6 +81,60 @@ NumberSet AllNumbers() {
 }
 
 }  // namespace
+
+NumberCell::NumberCell(int number, QWidget* parent) : QLabel(parent), number_(number) {
+  static const bool factory_installed = [] {
+    QAccessible::installFactory(CellAccessibility);
+    return true;
+  }();
+  Q_UNUSED(factory_installed);
+  setObjectName(QStringLiteral("imgTipp_%1").arg(number));
+  setScaledContents(true);
+  setFocusPolicy(Qt::ClickFocus);
+  setAccessibleName(CellName(number, false));
+}
+
+void NumberCell::ShowState(bool reacting, bool marked) {
+  const bool changed = marked != marked_;
+  marked_ = marked;
+  setAccessibleName(reacting ? CellName(number_, marked) : QString());
+  if (changed && QAccessible::isActive()) {
+    QAccessible::State state;
+    state.checked = true;
+    QAccessibleStateChangeEvent event(this, state);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void NumberCell::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+      if (event->isAutoRepeat()) break;
+      emit Activated(number_);
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      emit MoveRequested(number_, event->key());
+      return;
+    default:
+      break;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void NumberCell::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  // The style's dotted focus frame vanishes on the cell's own red frame; a frame in the
+  // selection colour over it is plain to see.
+  QPainter painter(this);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
 
 NumberGrid::NumberGrid(const NumberPictures& pictures, int limit, TipLabel tip_label,
                        QWidget* parent)
@@ -62,12 +154,19 @@ NumberGrid::NumberGrid(const NumberPictures& pictures, int limit, TipLabel tip_l
   for (int n = 1; n <= 49; ++n) {
     const int row = (n - 1) / 7;
     const int column = (n - 1) % 7;
-    auto* cell = new QLabel(this);
-    cell->setObjectName(QStringLiteral("imgTipp_%1").arg(n));
+    auto* cell = new NumberCell(n, this);
     cell->setGeometry(kMargin + kCellStep * column, kCellsTop + kCellStep * row, kCellSize,
                       kCellSize);
-    cell->setScaledContents(true);
     cell->installEventFilter(this);
+    connect(cell, &NumberCell::Activated, this, [this](int number) {
+      SetTabStop(number);
+      const int before = marks_.Count();
+      ToggleMark(number);
+      // A refused mark is silent for the pointer, which sees nothing change; the keyboard user
+      // hears that the limit is reached.
+      if (marks_.Count() == before) QApplication::beep();
+    });
+    connect(cell, &NumberCell::MoveRequested, this, &NumberGrid::MoveFocus);
     imgTipp[static_cast<std::size_t>(n - 1)] = cell;
   }
   if (tip_label == TipLabel::kWith) {
@@ -80,6 +179,59 @@ NumberGrid::NumberGrid(const NumberPictures& pictures, int limit, TipLabel tip_l
 void NumberGrid::SetReactingNumbers(NumberSet numbers) {
   reacting_ = numbers;
   Paint();
+}
+
+void NumberGrid::SetTabStop(int n) {
+  tab_stop_ = n;
+  for (int m = 1; m <= 49; ++m) {
+    NumberCell* cell = imgTipp[static_cast<std::size_t>(m - 1)];
+    if (!reacting_.Contains(m))
+      cell->setFocusPolicy(Qt::NoFocus);
+    else
+      cell->setFocusPolicy(m == tab_stop_ ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+void NumberGrid::MoveFocus(int from, int key) {
+  // The next reacting cell in the direction of the key; the grid's edge stops the move, except
+  // that left and right run on through the rows as the numbers do.
+  int step = 0;
+  int target = 0;
+  switch (key) {
+    case Qt::Key_Left:
+      step = -1;
+      break;
+    case Qt::Key_Right:
+      step = 1;
+      break;
+    case Qt::Key_Up:
+      step = -7;
+      break;
+    case Qt::Key_Down:
+      step = 7;
+      break;
+    case Qt::Key_Home:
+      for (int n = 1; n <= 49 && target == 0; ++n)
+        if (reacting_.Contains(n)) target = n;
+      break;
+    case Qt::Key_End:
+      for (int n = 49; n >= 1 && target == 0; --n)
+        if (reacting_.Contains(n)) target = n;
+      break;
+    default:
+      return;
+  }
+  if (step != 0) {
+    for (int n = from + step; n >= 1 && n <= 49; n += step) {
+      if (reacting_.Contains(n)) {
+        target = n;
+        break;
+      }
+    }
+  }
+  if (target == 0) return;
+  SetTabStop(target);
+  imgTipp[static_cast<std::size_t>(target - 1)]->setFocus(Qt::OtherFocusReason);
 }
 
 void NumberGrid::ToggleMark(int n) {
@@ -109,12 +261,19 @@ void NumberGrid::RefreshGrid() {
 
 void NumberGrid::Paint() {
   for (int n = 1; n <= 49; ++n) {
-    QLabel* cell = imgTipp[static_cast<std::size_t>(n - 1)];
+    NumberCell* cell = imgTipp[static_cast<std::size_t>(n - 1)];
     if (!reacting_.Contains(n))
       cell->clear();
     else
       cell->setPixmap(marks_.Contains(n) ? pictures_.Crossed(n) : pictures_.Plain(n));
+    cell->ShowState(reacting_.Contains(n), marks_.Contains(n));
   }
+  if (!reacting_.Contains(tab_stop_)) {
+    int first = 1;
+    while (first <= 49 && !reacting_.Contains(first)) ++first;
+    tab_stop_ = first <= 49 ? first : 1;
+  }
+  SetTabStop(tab_stop_);
   if (lblTipp2 != nullptr) lblTipp2->setText(QString::fromStdString(WriteTipLine(marks_)));
 }
 
@@ -126,7 +285,10 @@ bool NumberGrid::eventFilter(QObject* watched, QEvent* event) {
       if (watched == imgTipp[static_cast<std::size_t>(n - 1)]) {
         // The second press of a double-click comes as the double-click: a double-click on a
         // cell is one click, so the mark does not flip back.
-        if (event->type() == QEvent::MouseButtonPress) ToggleMark(n);
+        if (event->type() == QEvent::MouseButtonPress) {
+          SetTabStop(n);
+          ToggleMark(n);
+        }
         return true;
       }
     }

@@ -9,6 +9,33 @@
 
 namespace zalvero {
 
+// One number of the grid: a picture that takes the keyboard focus like a check box. Space
+// toggles it, the arrow keys move to the neighbouring cells; assistive technology reads it as
+// a check box named by its number and its state ("17, angekreuzt").
+class NumberCell : public QLabel {
+  Q_OBJECT
+
+ public:
+  NumberCell(int number, QWidget* parent);
+
+  int Number() const { return number_; }
+  bool Marked() const { return marked_; }
+  // Called by the grid whenever it paints the cell.
+  void ShowState(bool reacting, bool marked);
+
+ signals:
+  void Activated(int number);
+  void MoveRequested(int number, int key);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int number_;
+  bool marked_ = false;
+};
+
 // The picture of a paper ticket that every grid window shares: 7 × 7 number cells (`imgTipp_1` …
 // `imgTipp_49`) under the title `lblTipp1`, and optionally the marked numbers as a tip line in
 // `lblTipp2`. The grid keeps the window's GridMarks; the window reacts to `Refreshed` to set its
@@ -53,8 +80,8 @@ class NumberGrid : public QFrame {
 
   QLabel* lblTipp1;
   QFrame* linTipp_1;
-  std::array<QLabel*, 49> imgTipp{};  // imgTipp[n - 1] is the cell of n
-  QFrame* linTipp_2 = nullptr;        // only with the tip label
+  std::array<NumberCell*, 49> imgTipp{};  // imgTipp[n - 1] is the cell of n
+  QFrame* linTipp_2 = nullptr;            // only with the tip label
   QLabel* lblTipp2 = nullptr;
 
  signals:
@@ -65,11 +92,16 @@ class NumberGrid : public QFrame {
 
  private:
   void Paint();
+  // Only one cell is a Tab stop, so Tab enters and leaves the grid in one step and arrives where
+  // the user left it; the arrow keys move inside.
+  void MoveFocus(int from, int key);
+  void SetTabStop(int n);
 
   const NumberPictures& pictures_;
   int limit_;
   NumberSet marks_;
   NumberSet reacting_;
+  int tab_stop_ = 1;
 };
 
 }  // namespace zalvero

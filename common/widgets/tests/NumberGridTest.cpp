@@ -1,5 +1,9 @@
+#include <QAccessible>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <vector>
 
@@ -34,6 +38,31 @@ void DoubleClick(NumberGrid& grid, int n) {
   QApplication::sendEvent(cell, &twice);
   QTest::mouseRelease(cell, Qt::LeftButton);
 }
+
+// A grid between two other controls, as a window has it, driven by keys through the window
+// system so that focus moves as it does for a user.
+struct KeyboardWindow {
+  QWidget window;
+  QLineEdit* before = new QLineEdit(&window);
+  NumberGrid* grid;
+  QPushButton* after;
+
+  KeyboardWindow(const NumberPictures& pictures, int limit) {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    grid = new NumberGrid(pictures, limit, NumberGrid::TipLabel::kWith);
+    layout->addWidget(grid);
+    after = new QPushButton(QStringLiteral("Weiter"));
+    layout->addWidget(after);
+  }
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+  }
+  int FocusedNumber() const {
+    auto* cell = qobject_cast<NumberCell*>(QApplication::focusWidget());
+    return cell != nullptr ? cell->Number() : 0;
+  }
+};
 
 NumberSet Set(std::initializer_list<int> numbers) {
   NumberSet set;
@@ -153,6 +182,81 @@ class NumberGridTest : public QObject {
     QCOMPARE(grid.lblTipp2->text(), QStringLiteral("09 30"));
     QCOMPARE(CellShows(grid, pictures_, 30), Shows::kCrossed);
     QCOMPARE(CellShows(grid, pictures_, 1), Shows::kBlank);
+  }
+
+  void theKeyboardAloneMarksNumbers() {
+    KeyboardWindow w(pictures_, 2);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.before->setFocus();
+    w.Press(Qt::Key_Tab);
+    QCOMPARE(w.FocusedNumber(), 1);
+    w.Press(Qt::Key_Right);
+    w.Press(Qt::Key_Right);
+    w.Press(Qt::Key_Space);
+    w.Press(Qt::Key_Down);
+    QCOMPARE(w.FocusedNumber(), 10);
+    w.Press(Qt::Key_Space);
+    QCOMPARE(w.grid->GridMarks(), Set({3, 10}));
+    QCOMPARE(w.grid->lblTipp2->text(), QStringLiteral("03 10"));
+    // The limit holds for keys as for clicks.
+    w.Press(Qt::Key_End);
+    QCOMPARE(w.FocusedNumber(), 49);
+    w.Press(Qt::Key_Space);
+    QCOMPARE(w.grid->GridMarks(), Set({3, 10}));
+    w.Press(Qt::Key_Left);
+    w.Press(Qt::Key_Down);  // at the bottom edge the focus stays
+    QCOMPARE(w.FocusedNumber(), 48);
+
+    // One Tab leaves the grid, one Shift+Tab comes back to where the user was.
+    w.Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.after);
+    w.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(w.FocusedNumber(), 48);
+    w.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w.before);
+  }
+
+  void theKeyboardSkipsCellsThatDoNotReact() {
+    KeyboardWindow w(pictures_, 6);
+    w.grid->SetReactingNumbers(Set({2, 9, 30, 45}));
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.before->setFocus();
+    w.Press(Qt::Key_Tab);
+    QCOMPARE(w.FocusedNumber(), 2);
+    w.Press(Qt::Key_Down);
+    QCOMPARE(w.FocusedNumber(), 9);
+    w.Press(Qt::Key_Down);
+    QCOMPARE(w.FocusedNumber(), 30);
+    w.Press(Qt::Key_Down);  // nothing reacts below 30
+    QCOMPARE(w.FocusedNumber(), 30);
+    w.Press(Qt::Key_Right);
+    QCOMPARE(w.FocusedNumber(), 45);
+    QCOMPARE(w.grid->imgTipp[0]->focusPolicy(), Qt::NoFocus);
+    // Taking away the cell the user stood on moves the Tab stop to a cell that reacts.
+    w.grid->SetReactingNumbers(Set({5, 6}));
+    w.before->setFocus();
+    w.Press(Qt::Key_Tab);
+    QCOMPARE(w.FocusedNumber(), 5);
+  }
+
+  void screenReadersHearEachCellAsACheckBoxWithItsNumber() {
+    NumberGrid grid(pictures_, 6, NumberGrid::TipLabel::kWith);
+    grid.show();
+    grid.SetMarks(Set({17}));
+    QAccessibleInterface* marked = QAccessible::queryAccessibleInterface(grid.imgTipp[16]);
+    QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(grid.imgTipp[17]);
+    QVERIFY(marked != nullptr && plain != nullptr);
+    QCOMPARE(marked->role(), QAccessible::CheckBox);
+    QCOMPARE(marked->text(QAccessible::Name), QStringLiteral("17, angekreuzt"));
+    QVERIFY(marked->state().checked && marked->state().focusable);
+    QCOMPARE(plain->text(QAccessible::Name), QStringLiteral("18"));
+    QVERIFY(!plain->state().checked);
+    // The reader's own toggle action marks as a click does.
+    plain->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(grid.GridMarks(), Set({17, 18}));
+    QCOMPARE(plain->text(QAccessible::Name), QStringLiteral("18, angekreuzt"));
   }
 
   void paintingMarksLeavesTheWindowsButtonsAlone() {
