@@ -22,6 +22,7 @@
 #include <cstring>
 
 #include "common/Version.h"
+#include "common/widgets/Accessibility.h"
 #include "common/widgets/ProgramIcon.h"
 
 namespace zalvero {
@@ -161,6 +162,7 @@ void RequireGraphicalSession() {
 
 void SetUpApplication(QApplication& app, IconMark mark) {
   ReleaseHeldMessages();
+  InstallAccessibility();
   InstallGermanQtTranslation(app);
   app.setFont(SuiteFont(QApplication::font()));
   app.setWindowIcon(ProgramIcon(mark));

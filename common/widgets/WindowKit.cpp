@@ -54,6 +54,8 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
 QLineEdit* MakeFileNameBox(QWidget* parent, const QString& name) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
+  // Every such box stands after the label "Dateiname:"; the frame around it tells which file.
+  box->setAccessibleName(QStringLiteral("Dateiname"));
   return box;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/widgets/Accessibility.h"
+
 #include <QString>
 #include <Qt>
 

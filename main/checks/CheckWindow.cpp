@@ -274,6 +274,7 @@ QLayout* CheckWindow::BuildControls() {
   lblGesamt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lstGesamt = new QListWidget(fraErgebnis);
   lstGesamt->setObjectName(QStringLiteral("lstGesamt"));
+  NameByLabel(lblGesamt, lstGesamt);
   lstGesamt->setFixedSize(lstGesamt->fontMetrics().horizontalAdvance(QLatin1String(kWidestTotal)) +
                               style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                               2 * lstGesamt->frameWidth() + 16,
@@ -297,15 +298,20 @@ QLayout* CheckWindow::BuildControls() {
         MakeLabel(fraErgebnis, QStringLiteral("lblTreffer"), QStringLiteral("ab:"), Qt::AlignRight);
     cboTreffer = new QComboBox(fraErgebnis);
     cboTreffer->setObjectName(QStringLiteral("cboTreffer"));
+    NameControl(cboTreffer, QStringLiteral("Treffer ab"));
     range->addWidget(lblTreffer, row, 0);
     range->addWidget(cboTreffer, row++, 1);
   }
   lblVon = MakeLabel(fraErgebnis, QStringLiteral("lblVon"), QStringLiteral("von:"), Qt::AlignRight);
   cboDatum1 = MakeLongComboBox(fraErgebnis, QStringLiteral("cboDatum1"), kDateListWidth);
   cboDatum1->setModel(range_model);
+  NameControl(cboDatum1, QStringLiteral("Von Datum"));
+  lblVon->setBuddy(cboDatum1);
   lblBis = MakeLabel(fraErgebnis, QStringLiteral("lblBis"), QStringLiteral("bis:"), Qt::AlignRight);
   cboDatum2 = MakeLongComboBox(fraErgebnis, QStringLiteral("cboDatum2"), kDateListWidth);
   cboDatum2->setModel(range_model);
+  NameControl(cboDatum2, QStringLiteral("Bis Datum"));
+  lblBis->setBuddy(cboDatum2);
   range->addWidget(lblVon, row, 0);
   range->addWidget(cboDatum1, row++, 1);
   range->addWidget(lblBis, row, 0);
@@ -314,6 +320,7 @@ QLayout* CheckWindow::BuildControls() {
 
   lstErgebnis = MakeLongListView(fraErgebnis, QStringLiteral("lstErgebnis"));
   lstErgebnis->setModel(hits_);
+  NameControl(lstErgebnis, QStringLiteral("Trefferliste"));
   lstErgebnis->setSelectionMode(QAbstractItemView::SingleSelection);
   lstErgebnis->setItemDelegate(new SingleLineDelegate(lstErgebnis));
   lstErgebnis->setFixedSize(
@@ -323,6 +330,7 @@ QLayout* CheckWindow::BuildControls() {
 
   lblDatei = MakeLabel(fraErgebnis, QStringLiteral("lblDatei"), QStringLiteral("Dateiname:"));
   txtDatei = MakeFileNameBox(fraErgebnis, QStringLiteral("txtDatei"));
+  lblDatei->setBuddy(txtDatei);
   cmdSpeichern =
       MakeButton(fraErgebnis, QStringLiteral("cmdSpeichern"), QStringLiteral("Speichern"));
   cmdAnzeigen = MakeButton(fraErgebnis, QStringLiteral("cmdAnzeigen"), QStringLiteral("Anzeigen"));

@@ -82,6 +82,7 @@ QFrame* MakeMainRangeBox(QWidget* parent, const MainContext& main, QLabel*& lblJ
 QComboBox* MakeStatisticList(QWidget* parent) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QStringLiteral("cboStatistik"));
+  NameControl(list, QStringLiteral("Statistik"));
   for (const char* name : StatisticNames()) list->addItem(QString::fromUtf8(name));
   list->setCurrentIndex(-1);
   return list;
@@ -100,10 +101,16 @@ QComboBox* MakeDateList(QWidget* parent, const QString& name, MainContext& main)
 
 QHBoxLayout* DateRangeRow(QWidget* parent, QComboBox* cboDatum1, QComboBox* cboDatum2) {
   auto* dates = new QHBoxLayout;
-  dates->addWidget(MakeLabel(parent, QString(), QStringLiteral("von:")));
+  QLabel* from = MakeLabel(parent, QString(), QStringLiteral("von:"));
+  QLabel* to = MakeLabel(parent, QString(), QStringLiteral("bis:"));
+  from->setBuddy(cboDatum1);
+  to->setBuddy(cboDatum2);
+  NameControl(cboDatum1, QStringLiteral("Von Datum"));
+  NameControl(cboDatum2, QStringLiteral("Bis Datum"));
+  dates->addWidget(from);
   dates->addWidget(cboDatum1, 1);
   dates->addSpacing(8);
-  dates->addWidget(MakeLabel(parent, QString(), QStringLiteral("bis:")));
+  dates->addWidget(to);
   dates->addWidget(cboDatum2, 1);
   return dates;
 }

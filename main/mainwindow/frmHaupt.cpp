@@ -12,6 +12,7 @@
 #include "common/SettingsFile.h"
 #include "common/Tools.h"
 #include "common/Version.h"
+#include "common/widgets/Accessibility.h"
 #include "common/widgets/Centering.h"
 #include "common/widgets/FilePaths.h"
 #include "common/widgets/SaveFile.h"
@@ -93,6 +94,10 @@ void frmHaupt::BuildControls() {
   cboMethode = MakeLongComboBox(fraZiehungsdaten, "cboMethode", 96);
   for (int m = 1; m <= kMethodCount; ++m) cboMethode->addItem(QString("Methode %1").arg(m));
   cboFavoriten = MakeLongComboBox(fraZiehungsdaten, "cboFavoriten", 58);
+  NameControl(cboDatei, QStringLiteral("Ziehungsdatei"));
+  NameControl(cboStatistik, QStringLiteral("Statistik"));
+  NameControl(cboMethode, QStringLiteral("Favoriten-Methode"));
+  NameControl(cboFavoriten, QStringLiteral("Favoriten"));
   // Nothing is selected until the start-up selects it.
   cboStatistik->setCurrentIndex(-1);
   cboMethode->setCurrentIndex(-1);
@@ -158,6 +163,9 @@ void frmHaupt::BuildControls() {
   cmdBerechnen->setEnabled(false);
   cboDatum2 = MakeLongComboBox(fraZiehungsdaten, "cboDatum2", 100);
   cboDatum2->setModel(date_model_);
+  NameControl(cboZiehungen, QStringLiteral("Ziehungen"));
+  NameControl(cboDatum1, QStringLiteral("Von Datum"));
+  NameControl(cboDatum2, QStringLiteral("Bis Datum"));
   range->addWidget(cboZiehungen);
   range->addStretch(1);
   range->addWidget(cboDatum1);

@@ -83,14 +83,14 @@ frmZhgEin::frmZhgEin(MainContext& main, const std::vector<std::string>& dates)
   fraZiehung = MakeFrame(this, QStringLiteral("fraZiehung"), QString());
   cboDatum = new QComboBox(fraZiehung);
   cboDatum->setObjectName(QStringLiteral("cboDatum"));
-  cboDatum->setAccessibleName(QStringLiteral("Datum:"));
   lblDatum = MakeLabel(fraZiehung, QStringLiteral("lblDatum"), QStringLiteral("Datum:"));
-  lblDatum->setBuddy(cboDatum);
+  NameByLabel(lblDatum, cboDatum);
   // [0-9], not \d: other scripts' digits would not read as a number. Pasting keeps the same rule.
   const QRegularExpression digits(QStringLiteral("[0-9]*"));
   for (std::size_t k = 0; k < txtZahl.size(); ++k) {
     auto* box = new QLineEdit(fraZiehung);
     box->setObjectName(QStringLiteral("txtZahl_%1").arg(k + 1));
+    if (k < 6) NameControl(box, QStringLiteral("Zahl %1").arg(k + 1));
     box->setMaxLength(2);
     box->setFixedWidth(kFieldWidth);
     box->setAlignment(Qt::AlignCenter);
@@ -147,7 +147,7 @@ void frmZhgEin::ChooseDate(const QString& date) {
   superzahl_ = HasSuperzahlRules(date_);
   fraZiehung->setTitle(QStringLiteral("Ziehung vom ") + date);
   lblZahl_7->setText(superzahl_ ? QStringLiteral("Superzahl:") : QStringLiteral("Zusatzzahl:"));
-  txtZahl[6]->setAccessibleName(lblZahl_7->text());
+  NameByLabel(lblZahl_7, txtZahl[6]);
 }
 
 bool frmZhgEin::eventFilter(QObject* watched, QEvent* event) {

@@ -132,6 +132,32 @@ class MainProgramTest : public QObject, protected AppFolderFixture {
     QVERIFY(!main_->cmdBerechnen->isEnabled());
     QCOMPARE(main_->RangeSize(), 20);
   }
+
+  void everyControlOfEveryWindowSaysWhatItIs_data() {
+    QTest::addColumn<QString>("action");
+    for (const char* action :
+         {"", "mnuZhgEingeben", "mnuZhgDownloaden", "mnuTippNormal", "mnuTippMinimal",
+          "mnuTippSystem", "mnuTippPruefen", "mnuTippPruefenTotal", "mnuTippFavoriten",
+          "mnuInfoEinstellungen", "mnuInfoUeber", "mnuDatHtmlSpeichern", "mnuDatExpCsv"})
+      QTest::newRow(*action != 0 ? action : "main window") << QString::fromLatin1(action);
+  }
+
+  void everyControlOfEveryWindowSaysWhatItIs() {
+    QFETCH(QString, action);
+    QStringList faults;
+    if (action.isEmpty()) {
+      faults = UnnamedControls(main_.get());
+    } else {
+      bool seen = false;
+      WhileModal([&] { main_->findChild<QAction*>(action)->trigger(); },
+                 [&](QWidget* window) {
+                   seen = true;
+                   faults = UnnamedControls(window);
+                 });
+      QVERIFY(seen);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+  }
 };
 
 }  // namespace zalvero

@@ -79,6 +79,7 @@ TipListFrame::TipListFrame(MainContext& main, RemoveButton remove, const QString
 
   lstTippliste = new QListWidget(this);
   lstTippliste->setObjectName(QStringLiteral("lstTippliste"));
+  NameControl(lstTippliste, QStringLiteral("Tippliste"));
   lstTippliste->setUniformItemSizes(true);
   lstTippliste->setSelectionMode(QAbstractItemView::SingleSelection);
   lstTippliste->setFixedWidth(

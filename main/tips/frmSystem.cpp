@@ -180,12 +180,14 @@ QLayout* frmSystem::BuildControls() {
   fraTippsystem = MakeFrame(this, QStringLiteral("fraTippsystem"), QStringLiteral("Tippsystem"));
   cboDatei = new QComboBox(fraTippsystem);
   cboDatei->setObjectName(QStringLiteral("cboDatei"));
+  NameControl(cboDatei, QStringLiteral("Systemdatei"));
   cboDatei->setMinimumContentsLength(22);
   cboDatei->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   cboSystem = MakeLongComboBox(fraTippsystem, QStringLiteral("cboSystem"), kSystemRowsWidth);
   // Rows are drawn when shown: a system of a million rows costs no list items.
   system_model_ = new LinesModel(system_.rows, LinesModel::kWhole, cboSystem);
   cboSystem->setModel(system_model_);
+  NameControl(cboSystem, QStringLiteral("Tippreihen des Systems"));
   const char* texts[] = {"Zahlen:", "Tippreihen:", "Garantie:"};
   const int value_width = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16;
   for (int k = 0; k < 3; ++k) {

@@ -4,6 +4,8 @@
 // an AppFolder of their own in a temporary folder.
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QHash>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -98,5 +100,51 @@ class AppFolderFixture {
   std::unique_ptr<TempFolder> folder_;
   std::unique_ptr<RecordingPlatform> platform_;
 };
+
+// What a screen reader cannot tell apart: every control a user can reach in `window` (shown or
+// not) must carry a name that says what it is, a drop-down list or text box its value apart from
+// that name, and no two controls in one frame one name. Returns one line a fault, empty when all is well.
+inline QStringList UnnamedControls(QWidget* window) {
+  QStringList faults;
+  QHash<QString, QString> named;
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    const bool reachable = (control->focusPolicy() & Qt::TabFocus) != 0 ||
+                           qobject_cast<QAbstractItemView*>(control) != nullptr;
+    if (!reachable || control->isWindow() || control->window() != window) continue;
+    // Parts of a control that Qt makes itself (a combo box's view, a spin box's line edit).
+    if (control->objectName().isEmpty() && control->parentWidget() != nullptr &&
+        (qobject_cast<QComboBox*>(control->parentWidget()) != nullptr ||
+         control->parentWidget()->inherits("QAbstractSpinBox")))
+      continue;
+    if (control->inherits("QScrollBar") || control->inherits("QTabBar")) continue;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    const QString id = control->objectName().isEmpty()
+                           ? QString::fromLatin1(control->metaObject()->className())
+                           : control->objectName();
+    if (accessible == nullptr) {
+      faults << id + QStringLiteral(": not accessible");
+      continue;
+    }
+    const QString name = accessible->text(QAccessible::Name);
+    const QString value = accessible->text(QAccessible::Value);
+    if (name.trimmed().isEmpty()) {
+      faults << id + QStringLiteral(": no name");
+      continue;
+    }
+    if (!value.isEmpty() && name == value &&
+        (qobject_cast<QComboBox*>(control) != nullptr || control->inherits("QLineEdit")))
+      faults << id + QStringLiteral(": named by its value \"%1\"").arg(value);
+    // A button is told apart by the frame around it ("Speichern" under "Statistik"), as is a
+    // file name box; a value a user types or chooses must be named apart.
+    const bool input = qobject_cast<QAbstractButton*>(control) == nullptr &&
+                       control->inherits("zalvero::NumberCell") == false;
+    const QString key = name + QLatin1Char('/') +
+                        QString::number(reinterpret_cast<quintptr>(control->parentWidget()));
+    if (input && named.contains(key))
+      faults << id + QStringLiteral(": same name \"%1\" as %2").arg(name, named.value(key));
+    if (input) named.insert(key, id);
+  }
+  return faults;
+}
 
 }  // namespace zalvero::testing
