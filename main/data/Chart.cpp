@@ -153,8 +153,16 @@ std::string ReadOutText(Statistic statistic, int bar, std::int32_t value) {
 }
 
 std::string ReadOut(const StatisticsTables& tables, Statistic statistic, int x, int width) {
+  return ReadOutOfBar(tables, statistic, BarAt(x, BarCount(tables, statistic), width));
+}
+
+int BarCount(const StatisticsTables& tables, Statistic statistic) {
+  return static_cast<int>(StatisticValues(tables, statistic).size());
+}
+
+std::string ReadOutOfBar(const StatisticsTables& tables, Statistic statistic, int bar) {
   const std::vector<std::int32_t> values = StatisticValues(tables, statistic);
-  const int bar = BarAt(x, static_cast<int>(values.size()), width);
+  bar = std::clamp(bar, 1, static_cast<int>(values.size()));
   std::string text = ReadOutText(statistic, bar, values[static_cast<std::size_t>(bar - 1)]);
   // The Superzahl has one chart for frequency and lag: the bars show how often, the read-out adds
   // how long ago.

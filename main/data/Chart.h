@@ -83,5 +83,8 @@ std::string ReadOutText(Statistic statistic, int bar, std::int32_t value);
 
 // lblZahl for the pointer at x over the chart of the statistic, with the values of the tables.
 std::string ReadOut(const StatisticsTables& tables, Statistic statistic, int x, int width);
+// The same for bar 1..BarCount, as the keyboard chooses it.
+std::string ReadOutOfBar(const StatisticsTables& tables, Statistic statistic, int bar);
+int BarCount(const StatisticsTables& tables, Statistic statistic);
 
 }  // namespace zalvero

@@ -130,6 +130,12 @@ void frmHaupt::BuildControls() {
     lblZahl->setText(QString::fromStdString(
         ReadOut(tables_.statistics, static_cast<Statistic>(statistic), x, kChartWidth)));
   });
+  connect(picStatistik, &ChartWidget::BarChosen, this, [this](int bar) {
+    const int statistic = cboStatistik->currentIndex();
+    if (statistic < 0) return;
+    lblZahl->setText(QString::fromStdString(
+        ReadOutOfBar(tables_.statistics, static_cast<Statistic>(statistic), bar)));
+  });
   linRule_2 = MakeRule(picZiehungsdaten, "linRule_2");
   lblTief = MakeLabel(picZiehungsdaten, "lblTief", "Tief", Qt::AlignLeft);
   lblZahl = MakeLabel(picZiehungsdaten, "lblZahl", "Zahl", Qt::AlignHCenter);
@@ -476,6 +482,7 @@ void frmHaupt::DrawChart() {
     lblDurchschnitt->setText(QString::fromStdString(picture.average));
     lblZiehungen->setText(QString::fromStdString(picture.draws));
     lblZahl->clear();
+    DescribeChart(static_cast<Statistic>(statistic), picture);
     const std::optional<ChiSquaredTest> test =
         StatisticTest(tables_.statistics, static_cast<Statistic>(statistic));
     const QString verdict =
@@ -486,6 +493,28 @@ void frmHaupt::DrawChart() {
     lblChiQuadrat->setAccessibleName(verdict.isEmpty() ? QString(kChiQuadratName) : verdict);
   }
   UpdateStatisticMarks();
+}
+
+void frmHaupt::DescribeChart(Statistic statistic, const ChartPicture& picture) {
+  // What the bars show, for those who cannot see them: the figures around the chart and every
+  // bar's read-out, and that the bars do not start at zero.
+  picStatistik->setAccessibleName(QStringLiteral("Diagramm ") + cboStatistik->currentText());
+  QStringList parts;
+  if (!picture.message.empty()) {
+    parts << QString::fromStdString(picture.message);
+    picStatistik->setToolTip(QString());
+  } else {
+    parts << QString::fromStdString(picture.high) << QString::fromStdString(picture.low)
+          << QString::fromStdString(picture.average) << QString::fromStdString(picture.draws);
+    const QString cut = QStringLiteral(
+        "Die Balken beginnen beim tiefsten Wert, nicht bei null. Pfeiltasten zeigen jeden Wert.");
+    picStatistik->setToolTip(cut);
+    parts << cut;
+    const int bars = BarCount(tables_.statistics, statistic);
+    for (int bar = 1; bar <= bars; ++bar)
+      parts << QString::fromStdString(ReadOutOfBar(tables_.statistics, statistic, bar));
+  }
+  picStatistik->setAccessibleDescription(parts.join(QStringLiteral("; ")));
 }
 
 void frmHaupt::UpdateStatisticMarks() {

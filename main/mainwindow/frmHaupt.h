@@ -139,6 +139,7 @@ class frmHaupt : public QMainWindow, public MainContext {
   void OpenAbout();
   void OpenFolder(const QString& relative);
   void UpdateStatisticMarks();
+  void DescribeChart(Statistic statistic, const ChartPicture& picture);
   // Watches the draw file shown, and its folder for a replacement by rename.
   void WatchDrawFile();
   // Follows a change on disk once no window of this program is open over the main window.

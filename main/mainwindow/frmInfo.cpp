@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
@@ -52,6 +53,8 @@ frmInfo::frmInfo(Platform& platform, QWidget* owner) : QDialog(owner), platform_
     Info(k)->setFont(underlined);
     Info(k)->setCursor(Qt::PointingHandCursor);
     SetTextColour(Info(k), kDarkBlue);
+    // The keyboard reaches a link with Tab and opens it with Enter, as in a browser.
+    Info(k)->setFocusPolicy(Qt::StrongFocus);
   }
 
   QGroupBox* fraEntwicklung =
@@ -90,6 +93,24 @@ frmInfo::frmInfo(Platform& platform, QWidget* owner) : QDialog(owner), platform_
 
 bool frmInfo::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::KeyPress: {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        OpenLink(watched);
+        if (watched == Info(kHomePage) || watched == Info(kMail)) return true;
+      }
+      break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+      // A thin frame shows which link Enter opens; the colour stays the pointer's.
+      auto* label = qobject_cast<QLabel*>(watched);
+      if (label == Info(kHomePage) || label == Info(kMail)) {
+        label->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain
+                                                              : QFrame::NoFrame);
+      }
+      break;
+    }
     case QEvent::MouseMove:
       HighlightLink(watched);
       // A label ignores the move, and the frame and the window behind it would reset the colours.

@@ -368,6 +368,24 @@ class DialogsTest : public QObject {
     QCOMPARE(desk.platform.events, expected);
   }
 
+  void infoLinksOpenFromTheKeyboard() {
+    Desk desk;
+    frmInfo dialog(desk.platform, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QStringList focused;
+    for (int k = 0; k < 2; ++k) {
+      focused << QApplication::focusWidget()->objectName();
+      QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+      QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab);
+    }
+    QCOMPARE(focused, QStringList({"lblInfo_6", "lblInfo_7"}));
+    const std::vector<RecordingPlatform::Event> expected = {
+        {Kind::kOpenAddress, "https://www.example.com/zalvero", {}},
+        {Kind::kOpenAddress, "mailto:kontakt@example.com?subject=Zalvero%207.70%20Kestrum", {}}};
+    QCOMPARE(desk.platform.events, expected);
+  }
+
   void splashShowsEditionVersionAndTheAboutBoxCopyright() {
     RecordingPlatform platform;
     const frmInfo info(platform, nullptr);

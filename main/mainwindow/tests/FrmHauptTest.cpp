@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -285,6 +286,29 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     QCOMPARE(w.lblZahl->text(), QString("Zahl 49 = 2"));
     QApplication::sendEvent(w.picZiehungsdaten, &left);
     QCOMPARE(w.lblZahl->text(), QString());
+  }
+
+  // The keyboard and the screen reader get what the pointer gets: each bar's read-out.
+  void theChartReadsOutByKeyAndDescribesItself() {
+    frmHaupt& w = Start();
+    QVERIFY(w.StartUp());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.picStatistik->setFocus();
+    QCOMPARE(w.lblZahl->text(), QString("Zahl 01 = 2"));
+    QStringList seen;
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_Right, Qt::Key_Home, Qt::Key_Left}) {
+      QTest::keyClick(w.windowHandle(), key);
+      seen << w.lblZahl->text();
+    }
+    QCOMPARE(seen, QStringList({"Zahl 02 = 1", "Zahl 49 = 2", "Zahl 49 = 2", "Zahl 01 = 2",
+                                "Zahl 01 = 2"}));
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(w.picStatistik);
+    QCOMPARE(chart->text(QAccessible::Name), QString("Diagramm Häufigkeit"));
+    const QString description = chart->text(QAccessible::Description);
+    for (const QString& part : {w.lblHoch->text(), w.lblTief->text(), QString("Zahl 01 = 2"),
+                                QString("Zahl 49 = 2"), QString("nicht bei null")})
+      QVERIFY2(description.contains(part), qPrintable(part));
   }
 
   // Through the window system, as the real pointer moves: the label under the pointer hands each
