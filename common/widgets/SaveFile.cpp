@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "common/FileNames.h"
 #include "common/Tools.h"
@@ -49,21 +50,41 @@ void ShownFile::Saved(SaveResult result, const QString& folder, const QString& n
   if (result == SaveResult::kDeclined) return;
   if (result == SaveResult::kWritten) {
     path_ = QDir(folder).filePath(name);
+    current_ = true;
     button_->setEnabled(true);
+    // Where the file went, told where the user looks next: at "Anzeigen".
+    const QString shown = QDir::toNativeSeparators(path_);
+    button_->setToolTip(QStringLiteral("Öffnet ") + shown);
+    button_->setAccessibleDescription(QStringLiteral("Gespeichert als ") + shown);
+    if (button_->isVisible())
+      QToolTip::showText(button_->mapToGlobal(QPoint(0, button_->height())),
+                         QStringLiteral("Gespeichert als ") + shown, button_, QRect(), 6000);
   } else {
     Forget();
   }
 }
 
 void ShownFile::Forget() {
+  current_ = false;
+  Disable();
+}
+
+void ShownFile::Disable() {
   path_.clear();
   button_->setEnabled(false);
+  button_->setToolTip(QString());
+  button_->setAccessibleDescription(QString());
+}
+
+bool MayClose(Platform& platform, QWidget* window, bool unsaved) {
+  return !unsaved ||
+         platform.AskYesNo(window, QString::fromUtf8(kUnsavedQuestion), window->windowTitle());
 }
 
 void ShownFile::Show(Platform& platform, QWidget* owner) {
   if (path_.isEmpty()) return;
   OpenOnDesktop(platform, owner, path_);
-  Forget();
+  Disable();
 }
 
 bool OpenOnDesktop(Platform& platform, QWidget* owner, const QString& path) {

@@ -36,18 +36,34 @@ class ShownFile {
   void Saved(SaveResult result, const QString& folder, const QString& name);
   // What the window would save changed: the file saved before is not it any more.
   void Forget();
+  // "Anzeigen" off until the next save, though what was written still holds what the window
+  // holds, as when only the marks of a grid changed.
+  void Withdraw() { Disable(); }
   // The Click of "Anzeigen": the file to the desktop, then none until the next save.
   void Show(Platform& platform, QWidget* owner);
+  // Whether what the window holds now was written since it last changed: a window asks before
+  // it closes over anything else.
+  bool Current() const { return current_; }
 
  private:
+  void Disable();
+
   QPushButton* button_;
   QString path_;
+  bool current_ = false;
 };
 
 // The shell "open" of a file or folder, and of a web or mail address; when the desktop cannot
 // open it, a message says so. True when it was handed over.
 bool OpenOnDesktop(Platform& platform, QWidget* owner, const QString& path);
 bool OpenAddressOnDesktop(Platform& platform, QWidget* owner, const QString& address);
+
+inline constexpr const char* kUnsavedQuestion =
+    "Die Tipps wurden noch nicht gespeichert. Trotzdem schließen?";
+
+// Asked before a window closes over tips or results not saved; true when it may close. `unsaved`
+// false closes at once without a word.
+bool MayClose(Platform& platform, QWidget* window, bool unsaved);
 
 // The title of every box about a file: "Datei: " and the name in lower case.
 QString FileBoxTitle(const QString& name);

@@ -74,8 +74,9 @@ class TipListFrame : public QGroupBox {
   void SaveTipList(const char* heading, const TipOptions& options);
   // Hands the list saved last to the desktop.
   void ShowTipList();
-  // The marks or the list changed: the file saved before is not this list any more.
-  void ForgetSaved() { shown_->Forget(); }
+  // The marks changed: "Anzeigen" waits for the next save; the list written is still this one.
+  void ForgetSaved() { shown_->Withdraw(); }
+  bool HoldsUnsaved() const { return lstTippliste->count() > 0 && !shown_->Current(); }
 
   QLabel* lblZaehler;
   QListWidget* lstTippliste;

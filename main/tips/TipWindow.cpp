@@ -83,6 +83,7 @@ void TipWindow::GridRefreshed(NumberSet marks) {
 }
 
 void TipWindow::done(int result) {
+  if (!MayClose(main_.GetPlatform(), this, fraTippliste->HoldsUnsaved())) return;
   main_.Tables().check_tip.clear();
   QDialog::done(result);
 }

@@ -165,6 +165,7 @@ void frmSystem::showEvent(QShowEvent* event) {
 }
 
 void frmSystem::done(int result) {
+  if (!MayClose(main_.GetPlatform(), this, fraTippliste->HoldsUnsaved())) return;
   main_.Tables().check_tip.clear();
   main_.Tables().total_check_marks.Clear();
   QDialog::done(result);

@@ -231,6 +231,7 @@ class SystemWindowTest : public QObject, protected AppFolderFixture {
     QVERIFY(main_->tables.check_tip.empty());
 
     main_->tables.check_tip = "01 02 03 04 05 06";
+    platform_->answers.push_back(true);  // "Trotzdem schließen?" over the unsaved tips
     w.close();
     QVERIFY(main_->tables.check_tip.empty());
     QCOMPARE(main_->tables.total_check_marks, NumberSet());

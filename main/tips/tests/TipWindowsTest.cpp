@@ -283,6 +283,45 @@ class TipWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(Buttons(w), QStringLiteral("11111|00000"));
   }
 
+  // The window manager's close (Alt+F4) and the close box both end in the same question.
+  void closingOverUnsavedTipsAsksFirst() {
+    frmNormal empty(*main_);
+    empty.show();
+    QVERIFY(empty.close());
+    QVERIFY(platform_->events.empty());
+
+    frmNormal w(*main_);
+    w.show();
+    TipListFrame& l = *w.fraTippliste;
+    Click(w.cmdAutomatik);
+    const QStringList tips = Items(l.lstTippliste);
+    platform_->answers = {false};
+    QVERIFY(!w.close());
+    QVERIFY(w.isVisible());
+    QCOMPARE(Items(l.lstTippliste), tips);
+    const Event question{Kind::kQuestion,
+                         "Die Tipps wurden noch nicht gespeichert. Trotzdem schließen?",
+                         "Normaltipp - Samstagslotto"};
+    QCOMPARE(platform_->events, std::vector<Event>{question});
+
+    // Saved, the list closes at once, even after the grid changed; a new tip asks again.
+    Click(l.cmdSpeichern);
+    QVERIFY(l.cmdAnzeigen->toolTip().endsWith("sa-normaltipp-01-07-2024.txt"));
+    ClickCell(w.picTipp, 7);
+    Click(w.cmdEinfuegen);
+    platform_->events.clear();
+    platform_->answers = {false};
+    QVERIFY(!w.close());
+    QCOMPARE(platform_->events, std::vector<Event>{question});
+    platform_->answers = {true};  // replacing the file saved before
+    Click(l.cmdSpeichern);
+    ClickCell(w.picTipp, 7);
+    platform_->events.clear();
+    QVERIFY(w.close());
+    QVERIFY(platform_->events.empty());
+    QCOMPARE(platform_->unscripted_questions, 0);
+  }
+
   void normalSavesTheListAndShowsTheFile() {
     frmNormal w(*main_);
     w.show();
@@ -394,6 +433,7 @@ class TipWindowsTest : public QObject, protected AppFolderFixture {
     QVERIFY(main_->tables.check_tip.empty());
 
     main_->tables.check_tip = "01 02 03 04 05 06";
+    platform_->answers.push_back(true);  // "Trotzdem schließen?" over the unsaved tips
     w.close();
     QVERIFY(main_->tables.check_tip.empty());
 
