@@ -9,7 +9,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
+#include <QShortcut>
 
 #include "common/widgets/Centering.h"
 #include "common/widgets/IconStrip.h"
@@ -118,8 +121,61 @@ IconStrip* FrameDialog(QDialog* dialog, const QString& name, const QString& capt
   // Follows the controls, should one of them change its size later.
   row->setSizeConstraint(QLayout::SetFixedSize);
   row->addLayout(body);
+  GiveKeys(dialog);
   CenterOnOwner(dialog, owner);
   return strip;
+}
+
+namespace {
+
+QChar MnemonicOf(const QString& text) {
+  for (qsizetype i = text.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < text.size();
+       i = text.indexOf(QLatin1Char('&'), i + 2)) {
+    if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
+  }
+  return {};
+}
+
+}  // namespace
+
+void GiveKeys(QWidget* window) {
+  QSet<QChar> taken;
+  auto take = [&taken](const QString& text) {
+    const QChar letter = MnemonicOf(text);
+    if (!letter.isNull()) taken.insert(letter);
+  };
+  if (auto* main_window = qobject_cast<QMainWindow*>(window); main_window != nullptr)
+    for (QAction* menu : main_window->menuBar()->actions()) take(menu->text());
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) take(button->text());
+  for (QLabel* label : window->findChildren<QLabel*>())
+    if (label->buddy() != nullptr) take(label->text());
+
+  QList<QPushButton*> save;
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (button->window() != window) continue;
+    if (button->objectName().startsWith(QLatin1String("cmdSpeichern"))) save << button;
+    const QString text = button->text();
+    if (text.isEmpty() || text.contains(QLatin1Char('&'))) continue;
+    // Word starts first, as "&Speichern" or "HTML &Footer"; then any letter of the caption.
+    qsizetype chosen = -1;
+    for (int pass = 0; pass < 2 && chosen < 0; ++pass) {
+      for (qsizetype i = 0; i < text.size() && chosen < 0; ++i) {
+        const bool word_start = i == 0 || !text[i - 1].isLetter();
+        if (!text[i].isLetter() || (pass == 0 && !word_start)) continue;
+        if (!taken.contains(text[i].toLower())) chosen = i;
+      }
+    }
+    if (chosen < 0) continue;
+    taken.insert(text[chosen].toLower());
+    button->setText(text.left(chosen) + QLatin1Char('&') + text.mid(chosen));
+  }
+  if (save.size() == 1) {
+    QPushButton* button = save.first();
+    auto* shortcut = new QShortcut(QKeySequence::Save, window);
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+      if (button->isEnabled() && button->isVisible()) button->click();
+    });
+  }
 }
 
 QString DrawFileCaption(const QString& title, const QString& draw_file_name) {
@@ -142,6 +198,7 @@ QWidget* SetUpToolWindow(QMainWindow* window, const QString& name) {
 
 void FinishToolWindow(QMainWindow* window, const QString& caption) {
   window->setWindowTitle(caption);
+  GiveKeys(window);
   window->setFixedSize(window->sizeHint());
   CenterOnScreen(window);
 }

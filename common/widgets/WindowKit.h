@@ -72,6 +72,12 @@ QListView* MakeLongListView(QWidget* parent, const QString& name);
 IconStrip* FrameDialog(QDialog* dialog, const QString& name, const QString& caption, QLayout* body,
                        QWidget* owner);
 
+// The keyboard's ways into a finished window: each button gets an underlined letter (Alt+letter)
+// that no other control or menu of the window has, the word's first letter where it is free;
+// Ctrl+S presses the window's one "Speichern" while it is enabled. FrameDialog and
+// FinishToolWindow call it; a window with a menu bar calls it after building its menus.
+void GiveKeys(QWidget* window);
+
 // The caption of a dialog about the draw file shown: "Ziehung eingeben - Samstagslotto" from
 // "Ziehung eingeben" and "Samstag".
 QString DrawFileCaption(const QString& title, const QString& draw_file_name);

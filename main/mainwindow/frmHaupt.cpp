@@ -1,6 +1,7 @@
 #include "main/mainwindow/frmHaupt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,6 +54,7 @@ frmHaupt::frmHaupt(Platform& platform, ProgramTables& tables, QWidget* splash)
   date_model_ = new LinesModel(draw_lines_, LinesModel::kDate, this);
   BuildControls();
   BuildMenus();
+  GiveKeys(this);
   setFixedSize(sizeHint());
 
   // A change comes as several signals (the temporary file, the rename, the lock): one follow after
@@ -213,6 +215,11 @@ void frmHaupt::BuildMenus() {
   });
   mnuDatTextOeffnen =
       action(datei, "mnuDatTextOeffnen", "&Text öffnen", [this] { OpenFolder("Text"); });
+  // Where the CSV export writes; made here if nothing was exported yet, so it opens empty.
+  mnuDatExportOeffnen = action(datei, "mnuDatExportOeffnen", "E&xport öffnen", [this] {
+    QDir().mkpath(AppFolderPath("Export"));
+    OpenFolder("Export");
+  });
   datei->addSeparator();
   QMenu* exportieren = datei->addMenu("&Exportieren");
   exportieren->setObjectName("mnuDatExportieren");
@@ -233,6 +240,7 @@ void frmHaupt::BuildMenus() {
   mnuDatMittwoch->setCheckable(true);
   datei->addSeparator();
   mnuDatBeenden = action(datei, "mnuDatBeenden", "&Beenden", [this] { close(); });
+  mnuDatBeenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   QMenu* ziehung = menuBar()->addMenu("&Ziehung");
   ziehung->setObjectName("mnuZiehung");
@@ -297,6 +305,7 @@ void frmHaupt::BuildMenus() {
                   FromFilePath(FindIgnoringCase(ToFilePath(platform_.ShippedFolder()),
                                                 std::filesystem::path("Kelvorn.htm"))));
   });
+  mnuInfoInformation->setShortcut(QKeySequence(Qt::Key_F1));
   mnuInfoUeber = action(info, "mnuInfoUeber", "Ü&ber", [this] { OpenAbout(); });
 
   QMenu* tools = menuBar()->addMenu("Zus&atztools");

@@ -107,6 +107,7 @@ class frmHaupt : public QMainWindow, public MainContext {
   QAction* mnuDatHtmlOeffnen;
   QAction* mnuDatHtmlSpeichern;
   QAction* mnuDatTextOeffnen;
+  QAction* mnuDatExportOeffnen;
   QAction* mnuDatExpCsv;
   QAction* mnuDatSamstag;
   QAction* mnuDatMittwoch;

@@ -37,6 +37,38 @@ class WindowKitTest : public QObject {
  private slots:
   void initTestCase() { SetUpApplication(*qApp); }
 
+  void everyButtonGetsItsOwnLetterAndCtrlSSaves() {
+    QDialog dialog;
+    auto* body = new QVBoxLayout;
+    auto* date = MakeLabel(&dialog, QString(), QStringLiteral("&Datum:"));
+    auto* box = new QLineEdit(&dialog);
+    date->setBuddy(box);
+    body->addWidget(date);
+    body->addWidget(box);
+    QStringList captions = {"Speichern",   "Anzeigen", "Suchen", "Daten",
+                            "HTML Header", "Alles",    "Ss"};
+    QList<QPushButton*> buttons;
+    for (const QString& caption : captions) {
+      buttons << MakeButton(&dialog, buttons.isEmpty() ? "cmdSpeichern" : "", caption);
+      body->addWidget(buttons.back());
+    }
+    FrameDialog(&dialog, "frmTest", "Test", body, nullptr);
+    QStringList shown;
+    for (QPushButton* button : buttons) shown << button->text();
+    // Word starts first; "D" belongs to the label; a caption without a free letter stays bare.
+    QCOMPARE(shown, QStringList({"&Speichern", "&Anzeigen", "S&uchen", "Da&ten", "&HTML Header",
+                                 "A&lles", "Ss"}));
+
+    QSignalSpy saved(buttons.front(), &QPushButton::clicked);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(saved.count(), 1);
+    buttons.front()->setEnabled(false);
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(saved.count(), 1);
+  }
+
   void factoriesTakeParentNameAndCaptionInThatOrder() {
     QWidget parent;
     struct Case {

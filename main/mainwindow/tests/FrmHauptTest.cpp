@@ -343,16 +343,18 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     folder_->Write("Kelvorn.htm", "");
     w.mnuDatHtmlOeffnen->trigger();
     w.mnuDatTextOeffnen->trigger();
+    w.mnuDatExportOeffnen->trigger();
     w.mnuZhgBearbeiten->trigger();
     w.mnuInfoInformation->trigger();
     for (QAction* tool : w.mnuTools) tool->trigger();
     const QString app = platform_->app_folder;
     const std::vector<RecordingPlatform::Event> expected = {
         {Kind::kOpenPath, app + "/Html/", ""},       {Kind::kOpenPath, app + "/Text/", ""},
-        {Kind::kOpenPath, app + "/Samstag.txt", ""}, {Kind::kOpenPath, app + "/Kelvorn.htm", ""},
-        {Kind::kStartCompanion, "Grastolin", ""},    {Kind::kStartCompanion, "Sendravik", ""},
-        {Kind::kStartCompanion, "Morquell", ""},     {Kind::kStartCompanion, "Wistrabel", ""},
-        {Kind::kStartCompanion, "Ferunda", ""},      {Kind::kStartCompanion, "Plovenna", ""},
+        {Kind::kOpenPath, app + "/Export/", ""},     {Kind::kOpenPath, app + "/Samstag.txt", ""},
+        {Kind::kOpenPath, app + "/Kelvorn.htm", ""}, {Kind::kStartCompanion, "Grastolin", ""},
+        {Kind::kStartCompanion, "Sendravik", ""},    {Kind::kStartCompanion, "Morquell", ""},
+        {Kind::kStartCompanion, "Wistrabel", ""},    {Kind::kStartCompanion, "Ferunda", ""},
+        {Kind::kStartCompanion, "Plovenna", ""},
     };
     QVERIFY(platform_->events == expected);
 
@@ -384,16 +386,18 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
         items << (item->isSeparator() ? QString("-") : Plain(item->text()));
       menus << Plain(menu->text()) + ": " + items.join(", ");
     }
-    QCOMPARE(menus, QStringList({
-                        "Datei: Html öffnen, Html speichern, Text öffnen, -, Exportieren, -, "
-                        "Samstag, Mittwoch, -, Beenden",
-                        "Ziehung: Eingeben, Bearbeiten, -, Downloaden",
-                        "Statistik: Häufigkeit, Rückstand, Zusatzzahl, Tief/Hoch, "
-                        "Gerade/Ungerade, Extern/Intern, Quersumme, Superzahl",
-                        "Tipp: Normal, Minimal, System, -, Prüfen, Prüfen Total, -, Favoriten",
-                        "Info: Einstellungen, -, Information, Über",
-                        "Zusatztools: Grastolin, Sendravik, Morquell, Wistrabel, Ferunda, Plovenna",
-                    }));
+    QCOMPARE(
+        menus,
+        QStringList({
+            "Datei: Html öffnen, Html speichern, Text öffnen, Export öffnen, -, Exportieren, -, "
+            "Samstag, Mittwoch, -, Beenden",
+            "Ziehung: Eingeben, Bearbeiten, -, Downloaden",
+            "Statistik: Häufigkeit, Rückstand, Zusatzzahl, Tief/Hoch, "
+            "Gerade/Ungerade, Extern/Intern, Quersumme, Superzahl",
+            "Tipp: Normal, Minimal, System, -, Prüfen, Prüfen Total, -, Favoriten",
+            "Info: Einstellungen, -, Information, Über",
+            "Zusatztools: Grastolin, Sendravik, Morquell, Wistrabel, Ferunda, Plovenna",
+        }));
   }
 
   void methodChangeChoosesAgainWithoutComputing() {

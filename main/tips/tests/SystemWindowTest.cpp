@@ -96,7 +96,7 @@ class SystemWindowTest : public QObject, protected AppFolderFixture {
     QCOMPARE(w.fraTippliste->txtDatei->text(), QStringLiteral("sa-2024-07-01-sys-A.txt"));
     QCOMPARE(Buttons(w), QStringLiteral("1000|0000"));
     QVERIFY(w.cmdGewinn->isEnabled());
-    QCOMPARE(w.cmdEinfuegen->text(), QStringLiteral("System erstellen"));
+    QCOMPARE(w.cmdEinfuegen->text(), QStringLiteral("&System erstellen"));
     QCOMPARE(w.picTipp->height(), 185);
     QVERIFY(w.picTipp->lblTipp2 == nullptr);
     const TipOptionsFrame& o = *w.fraTippoptionen;

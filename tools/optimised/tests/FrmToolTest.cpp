@@ -90,7 +90,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     QCOMPARE(w.cboZahlNein->count(), 49);
     QCOMPARE(w.cboZahlNein->currentText(), QString("01"));
     QVERIFY(!w.cboZahlNein->isEnabled());
-    QCOMPARE(w.cmdSystem->text(), QString("System 64 mit 3er Verschiebung"));
+    QCOMPARE(w.cmdSystem->text(), QString("&System 64 mit 3er Verschiebung"));
     QVERIFY(w.cmdSystem->isEnabled());
     QVERIFY(w.cmdAnalyse->isEnabled());
     QVERIFY(!w.cmdAnzeigen->isEnabled());
