@@ -47,10 +47,21 @@ std::string FormatAmount(std::int64_t cents, std::string_view pattern, std::stri
   return text;
 }
 
+std::string GroupDigits(std::string digits, std::string_view decimal_separator) {
+  const char group = decimal_separator == "." ? ',' : '.';
+  std::size_t start = 0;
+  while (start < digits.size() && (digits[start] < '0' || digits[start] > '9')) ++start;
+  std::size_t end = start;
+  while (end < digits.size() && digits[end] >= '0' && digits[end] <= '9') ++end;
+  for (std::size_t at = end; at > start + 3; at -= 3) digits.insert(at - 3, 1, group);
+  return digits;
+}
+
 std::string CounterText(std::int64_t tips, std::int64_t cents_per_tip, std::string_view pattern,
                         std::string_view separator) {
-  return std::to_string(tips) + " Tipps - " +
-         FormatAmount(StakeCents(tips, cents_per_tip), pattern, separator) + " €";
+  return GroupDigits(std::to_string(tips), separator) + (tips == 1 ? " Tipp - " : " Tipps - ") +
+         GroupDigits(FormatAmount(StakeCents(tips, cents_per_tip), pattern, separator), separator) +
+         " €";
 }
 
 }  // namespace zalvero

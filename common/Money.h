@@ -15,7 +15,12 @@ std::int64_t StakeCents(std::int64_t tips, std::int64_t cents_per_tip);
 // stands. The point becomes the user's decimal separator, which the caller passes in.
 std::string FormatAmount(std::int64_t cents, std::string_view pattern, std::string_view separator);
 
-// "12 Tipps - 14,40 €"
+// Digits in groups of three for reading, "1.200.000" with the group separator that goes with the
+// decimal separator ("." with ",", "," with "."). Only for what a window shows: files keep bare
+// digits.
+std::string GroupDigits(std::string digits, std::string_view decimal_separator);
+
+// "12 Tipps - 14,40 €", "1 Tipp - 1,20 €", "20.000 Tipps - 24.000,00 €"
 std::string CounterText(std::int64_t tips, std::int64_t cents_per_tip, std::string_view pattern,
                         std::string_view separator);
 

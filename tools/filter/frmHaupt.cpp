@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/Date.h"
+#include "common/Money.h"
 #include "common/widgets/LinesModel.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
@@ -251,8 +252,13 @@ void frmHaupt::RunFilter(const TipFilter& filter, const QGroupBox* frame) {
   if (removed > 0) shown_->Forget();
   if (!tips_.empty()) lstTippliste->setCurrentIndex(tip_model_->index(0, 0));
   UpdateCounter();
-  platform_.ShowInformation(this, QString::number(removed) + " Tippreihen ausgefiltert!",
-                            frame->title());
+  const std::string count =
+      GroupDigits(std::to_string(removed), platform_.DecimalSeparator().toStdString());
+  platform_.ShowInformation(
+      this,
+      QString::fromStdString(count) +
+          (removed == 1 ? " Tippreihe ausgefiltert!" : " Tippreihen ausgefiltert!"),
+      frame->title());
 }
 
 void frmHaupt::UpdateCounter() {

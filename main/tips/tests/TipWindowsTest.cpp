@@ -181,7 +181,7 @@ class TipWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(w.fraTippliste->lblZaehler->text(), QStringLiteral("0 Tipps - 0.00 €"));
     Click(w.cmdGenerieren);
     Click(w.cmdEinfuegen);
-    QCOMPARE(w.fraTippliste->lblZaehler->text(), QStringLiteral("1 Tipps - 1.20  €"));
+    QCOMPARE(w.fraTippliste->lblZaehler->text(), QStringLiteral("1 Tipp - 1.20  €"));
     w.fraTippliste->txtDatei->setText(QStringLiteral("Liste für Jürgen.txt"));
     Click(w.fraTippliste->cmdSpeichern);
     QVERIFY(platform_->events.empty());

@@ -214,7 +214,9 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
                    .arg(c.kept.size())
                    .arg(QString::number(c.kept.size() * 1.20, 'f', 2).replace('.', ',')));
       const std::vector<Event> reported = {
-          {Kind::kInformation, QString("%1 Tippreihen ausgefiltert!").arg(6 - c.kept.size()),
+          {Kind::kInformation,
+           6 - c.kept.size() == 1 ? QString("1 Tippreihe ausgefiltert!")
+                                  : QString("%1 Tippreihen ausgefiltert!").arg(6 - c.kept.size()),
            c.title}};
       QVERIFY2(platform_->events == reported, c.name);
 
