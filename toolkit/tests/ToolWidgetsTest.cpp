@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -458,6 +459,11 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
   void pickerWithoutFilesChoosesNothing() {
     frmDatei picker(*platform_, nullptr);
     QCOMPARE(picker.filDatei->count(), 0);
+    // A new user learns how to make a tip list, and can leave or look elsewhere.
+    QVERIFY(picker.lblHinweis->isVisibleTo(&picker));
+    QVERIFY(picker.lblHinweis->text().contains("Tipp > Normal"));
+    QVERIFY(!picker.cmdOeffnen->isEnabled());
+    QVERIFY(picker.cmdAbbrechen->isEnabled() && picker.cmdAndere->isEnabled());
     picker.cmdOeffnen->click();
     QVERIFY(picker.Result().empty());
     QCOMPARE(picker.result(), int(QDialog::Rejected));
@@ -466,6 +472,26 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     folder_->Write("Text/a.txt", "");
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     QVERIFY(PickTipListFile(*platform_, nullptr).empty());
+    frmDatei listed(*platform_, nullptr);
+    QVERIFY(!listed.lblHinweis->isVisibleTo(&listed));
+    listed.cmdAbbrechen->click();
+    QVERIFY(listed.Result().empty());
+    QCOMPARE(listed.result(), int(QDialog::Rejected));
+  }
+
+  void pickerOpensATipListFromAnotherFolder() {
+    folder_->Write("Anderswo/meine liste.txt", "01 02 03 04 05 06");
+    const std::filesystem::path elsewhere = folder_->Path() / "Anderswo" / "meine liste.txt";
+    frmDatei picker(*platform_, nullptr);
+    WhileModal([&] { picker.cmdAndere->click(); },
+               [&](QWidget* modal) {
+                 auto* dialog = qobject_cast<QFileDialog*>(modal);
+                 QVERIFY(dialog != nullptr);
+                 dialog->selectFile(FromFilePath(elsewhere));
+                 QMetaObject::invokeMethod(dialog, "accept");
+               });
+    QCOMPARE(picker.Result(), elsewhere);
+    QCOMPARE(picker.result(), int(QDialog::Accepted));
   }
 };
 

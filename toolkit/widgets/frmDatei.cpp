@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -44,13 +46,29 @@ frmDatei::frmDatei(Platform& platform, QWidget* owner)
   filDatei->setObjectName("filDatei");
   filDatei->setUniformItemSizes(true);
   filDatei->setMinimumSize(220, 200);
+  NameControl(filDatei, QStringLiteral("Tipplisten"));
+  lblHinweis =
+      MakeLabel(fraDatei, "lblHinweis",
+                QStringLiteral("Im Ordner \\Text liegt noch keine Tippliste: Speichern Sie "
+                               "eine in Dorvantis unter Tipp > Normal, oder wählen Sie "
+                               "mit „Anderer Ordner …“ eine Datei von anderswo."));
+  lblHinweis->setWordWrap(true);
+  lblHinweis->setMaximumWidth(260);
   cmdOeffnen = MakeButton(fraDatei, "cmdOeffnen", "Öffnen");
+  cmdAndere = MakeButton(fraDatei, "cmdAndere", QStringLiteral("Anderer Ordner …"));
+  cmdAbbrechen = MakeButton(fraDatei, "cmdAbbrechen", QStringLiteral("Abbrechen"));
   // Unlike the buttons of the tools' windows, the usual dialog button: Enter chooses.
   cmdOeffnen->setAutoDefault(true);
   cmdOeffnen->setDefault(true);
   column->addWidget(lblOrdner);
   column->addWidget(filDatei, 1);
-  column->addWidget(cmdOeffnen, 0, Qt::AlignRight);
+  column->addWidget(lblHinweis);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(cmdAndere);
+  buttons->addStretch(1);
+  buttons->addWidget(cmdOeffnen);
+  buttons->addWidget(cmdAbbrechen);
+  column->addLayout(buttons);
   auto* margin = new QVBoxLayout;
   margin->setContentsMargins(8, 8, 8, 8);
   margin->addWidget(fraDatei);
@@ -59,8 +77,12 @@ frmDatei::frmDatei(Platform& platform, QWidget* owner)
   // As the system shows them: a name that is no valid UTF-8 shows its stand-in characters.
   for (const std::filesystem::path& name : names_) filDatei->addItem(DisplayName(name));
   if (filDatei->count() > 0) filDatei->setCurrentRow(0);
+  lblHinweis->setVisible(names_.empty());
+  cmdOeffnen->setEnabled(!names_.empty());
 
   connect(cmdOeffnen, &QPushButton::clicked, this, &frmDatei::Choose);
+  connect(cmdAndere, &QPushButton::clicked, this, &frmDatei::ChooseElsewhere);
+  connect(cmdAbbrechen, &QPushButton::clicked, this, &frmDatei::reject);
   connect(filDatei, &QListWidget::itemDoubleClicked, this, &frmDatei::Choose);
   FrameDialog(this, "frmDatei", "Datei öffnen", margin, owner);
 }
@@ -71,6 +93,14 @@ void frmDatei::Choose() {
   if (item == nullptr || !item->isSelected() || row < 0 || row >= static_cast<int>(names_.size()))
     return;
   result_ = ToFilePath(folder_) / names_[static_cast<std::size_t>(row)];
+  accept();
+}
+
+void frmDatei::ChooseElsewhere() {
+  const QString chosen = QFileDialog::getOpenFileName(
+      this, QStringLiteral("Tippliste öffnen"), folder_, QStringLiteral("Tipplisten (*.txt)"));
+  if (chosen.isEmpty()) return;
+  result_ = ToFilePath(chosen);
   accept();
 }
 

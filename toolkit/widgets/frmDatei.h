@@ -21,7 +21,9 @@ namespace zalvero {
 class Platform;
 
 // The tip-list file picker of Morquell, Plovenna and Wistrabel: the *.txt files of AppFolder\Text,
-// the first one already selected; "Öffnen" or a double-click chooses, closing chooses nothing.
+// the first one already selected; "Öffnen" or a double-click chooses, "Abbrechen" or closing
+// chooses nothing. "Anderer Ordner …" chooses a tip list anywhere through the system's file
+// dialog; an empty folder says how to make a tip list.
 class frmDatei : public QDialog {
   Q_OBJECT
 
@@ -34,10 +36,14 @@ class frmDatei : public QDialog {
 
   QLabel* lblOrdner;
   QListWidget* filDatei;
+  QLabel* lblHinweis;
   QPushButton* cmdOeffnen;
+  QPushButton* cmdAndere;
+  QPushButton* cmdAbbrechen;
 
  private:
   void Choose();
+  void ChooseElsewhere();
 
   QString folder_;
   std::vector<std::filesystem::path> names_;  // as the folder holds them, in list order
