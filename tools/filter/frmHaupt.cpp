@@ -17,7 +17,6 @@
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
 #include "common/widgets/WindowKit.h"
-#include "toolkit/ToolTitle.h"
 #include "toolkit/widgets/ToolControls.h"
 #include "toolkit/widgets/ToolPaths.h"
 #include "toolkit/widgets/ToolTipAnalysis.h"
@@ -42,8 +41,6 @@ constexpr std::array<const char*, 5> kNeighbourCaptions = {"Zwillinge", "Drillin
 constexpr int kShortestRun = 2;
 constexpr int kDefaultRun = 3;
 
-QString Title() { return QString::fromStdString(ToolTitle(kToolName, kToolVersion)); }
-
 QComboBox* MakeSumList(QWidget* parent, const char* name, int selected) {
   auto* list = new QComboBox(parent);
   list->setObjectName(name);
@@ -63,9 +60,9 @@ std::array<bool, N> Ticked(const std::array<QCheckBox*, N>& boxes) {
 }  // namespace
 
 frmHaupt::frmHaupt(Platform& platform, FilePicker picker)
-    : platform_(platform), cents_per_tip_(ToolStakeCents(platform)), picker_(std::move(picker)) {
-  if (!picker_) picker_ = [this](QWidget* owner) { return PickTipListFile(platform_, owner); };
-  QWidget* area = SetUpToolWindow(this, "frmHaupt");
+    : ToolWindow(platform, "frmHaupt", kToolName, kToolVersion, std::move(picker)),
+      cents_per_tip_(ToolStakeCents(platform)) {
+  QWidget* area = Area();
   auto* columns = new QHBoxLayout(area);
   columns->setContentsMargins(8, 8, 8, 8);
   columns->setSpacing(8);
@@ -189,7 +186,7 @@ QGroupBox* frmHaupt::MakeSplitFrame(QWidget* parent, const char* name, const QSt
 void frmHaupt::StartUp() {
   txtDatei->setText("plovenna ergebnis " +
                     QString::fromStdString(FormatIsoDashed(platform_.Today())) + ".txt");
-  FinishToolWindow(this, Title());
+  FinishWindow();
 }
 
 void frmHaupt::ShowAndOpen() {
@@ -199,9 +196,7 @@ void frmHaupt::ShowAndOpen() {
 }
 
 void frmHaupt::OpenTipList() {
-  const std::filesystem::path path = picker_(this);
-  if (path.empty()) return;
-  std::optional<std::vector<TipRow>> tips = ReadPickedTipList(platform_, this, path);
+  std::optional<std::vector<TipRow>> tips = PickTipList();
   if (!tips) return;
   tip_model_->BeginReset();
   tips_ = std::move(*tips);

@@ -16,7 +16,6 @@
 #include "common/widgets/NumberGrid.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/WindowKit.h"
-#include "toolkit/ToolTitle.h"
 #include "toolkit/widgets/ToolControls.h"
 #include "toolkit/widgets/ToolPaths.h"
 #include "toolkit/widgets/ToolTipAnalysis.h"
@@ -36,8 +35,6 @@ constexpr const char* kWidestHit = "00 00 00 00 00 00  5er + Zz (12345)";
 constexpr const char* kHitResultStart = "00 00 00 00 00 00  ";
 // The widest entry chance can give: eleven tips, a 6er with the player's Superzahl.
 constexpr const char* kWideExpected = "0,000000079 mal 6er + SZ";
-
-QString Title() { return QString::fromStdString(ToolTitle(kToolName, kToolVersion)); }
 
 int ListHeight(const QListView* list, int rows) {
   return rows * (QFontMetrics(list->font()).height() + 2) + 2 * list->frameWidth() + 2;
@@ -61,25 +58,19 @@ void SelectLast(QListView* list) {
 }  // namespace
 
 frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_picker)
-    : platform_(platform),
+    : ToolWindow(platform, "frmHaupt", kToolName, kToolVersion, std::move(file_picker)),
       cents_per_tip_(ToolStakeCents(platform)),
       player_superzahl_(ToolPlayerSuperzahl(platform)),
-      file_picker_(std::move(file_picker)),
       draw_picker_(std::move(draw_picker)) {
-  if (!file_picker_)
-    file_picker_ = [this](QWidget* owner) { return PickTipListFile(platform_, owner); };
   if (!draw_picker_) draw_picker_ = [this](QWidget* owner) { return PickDraw(platform_, owner); };
-  QWidget* area = SetUpToolWindow(this, "frmHaupt");
+  QWidget* area = Area();
   auto* columns = new QHBoxLayout(area);
   columns->setContentsMargins(8, 8, 8, 8);
   columns->setSpacing(8);
 
-  auto* tips = new TipListColumn(area, platform_, kTipRowsShown);
-  fraTippliste = tips;
-  lblZaehler = tips->lblZaehler;
-  lstTippliste = tips->lstTippliste;
-  cmdOeffnen = tips->AddButton("cmdOeffnen", "Öffnen");
-  cmdAnalyse = tips->AddAnalyseButton();
+  MakeTipListColumn(kTipRowsShown);
+  cmdOeffnen = AddTipButton("cmdOeffnen", "Öffnen");
+  AddAnalyseButton();
 
   fraTipp = MakeFrame(area, "fraTipp", "Ziehung");
   cmdDatenbank = MakeButton(fraTipp, "cmdDatenbank", "aus Datenbank holen...");
@@ -166,7 +157,7 @@ void frmHaupt::StartUp() {
   ChooseBonus();
   for (int h = 1; h <= kTipSize; ++h) cboTreffer->addItem(QString("%1er").arg(h));
   cboTreffer->setCurrentIndex(kDefaultMinimum - 1);
-  FinishToolWindow(this, Title());
+  FinishWindow();
 }
 
 void frmHaupt::ShowAndOpen() {
@@ -186,9 +177,7 @@ int frmHaupt::DrawSuperzahl() const {
 }
 
 void frmHaupt::OpenTipList() {
-  const std::filesystem::path path = file_picker_(this);
-  if (path.empty()) return;
-  std::optional<std::vector<TipRow>> tips = ReadPickedTipList(platform_, this, path);
+  std::optional<std::vector<TipRow>> tips = PickTipList();
   if (!tips) return;
   tip_model_->BeginReset();
   tips_ = std::move(*tips);
