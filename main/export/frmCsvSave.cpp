@@ -50,25 +50,19 @@ bool Save(Platform& platform, QWidget* owner, const MainContext& main, const QSt
 }  // namespace
 
 frmCsvSave::frmCsvSave(MainContext& main) : ExportDialog(main) {
-  BuildStatisticFrame();
-  BuildDrawsFrame();
-  FinishDialog(QStringLiteral("frmCsvSave"), QStringLiteral("CSV speichern"));
-}
-
-void frmCsvSave::BuildStatisticFrame() {
   QFrame* range = MakeStatisticControls(kRed);
-  auto* grid = new QGridLayout(fraStatistik);
-  AddStatisticRows(grid, range, 2);
-  grid->addWidget(MakeFolderNote(fraStatistik, "fraOrdnerStat"), 3, 0, 1, 2);
-  grid->addWidget(cmdSpeichernStat, 4, 1, Qt::AlignRight);
-}
+  auto* statistic = new QGridLayout(fraStatistik);
+  AddStatisticRows(statistic, range, 2);
+  statistic->addWidget(MakeFolderNote(fraStatistik, "fraOrdnerStat"), 3, 0, 1, 2);
+  statistic->addWidget(cmdSpeichernStat, 4, 1, Qt::AlignRight);
 
-void frmCsvSave::BuildDrawsFrame() {
   MakeDrawsControls();
-  auto* grid = new QGridLayout(fraZiehung);
-  AddDrawsRows(grid, 2);
-  grid->addWidget(MakeFolderNote(fraZiehung, "fraOrdnerZhg"), 2, 0, 1, 2);
-  grid->addWidget(cmdSpeichernZhg, 3, 1, Qt::AlignRight);
+  auto* draws = new QGridLayout(fraZiehung);
+  AddDrawsRows(draws, 2);
+  draws->addWidget(MakeFolderNote(fraZiehung, "fraOrdnerZhg"), 2, 0, 1, 2);
+  draws->addWidget(cmdSpeichernZhg, 3, 1, Qt::AlignRight);
+
+  FinishDialog(QStringLiteral("frmCsvSave"), QStringLiteral("CSV speichern"));
 }
 
 void frmCsvSave::StatisticChanged() {

@@ -13,8 +13,6 @@ class frmCsvSave : public ExportDialog {
   explicit frmCsvSave(MainContext& main);
 
  private:
-  void BuildStatisticFrame();
-  void BuildDrawsFrame();
   void StatisticChanged() override;
   void RangeChanged() override;
   void SaveStatistic() override;

@@ -26,6 +26,15 @@ namespace {
 
 constexpr const char* kFolder = "Html";
 
+// "Speichern" and "Anzeigen" side by side at the right.
+QHBoxLayout* SaveAndShowRow(QPushButton* save, QPushButton* show) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(save);
+  buttons->addWidget(show);
+  return buttons;
+}
+
 // Header and footer buttons in a column beside a vertical line, right of the frame's controls.
 QHBoxLayout* BesideTemplateButtons(QWidget* frame, QLayout* controls, QPushButton* header,
                                    QPushButton* footer) {
@@ -72,11 +81,7 @@ void frmHtmlSave::BuildStatisticFrame() {
 
   auto* controls = new QGridLayout;
   AddStatisticRows(controls, range, 3);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(cmdSpeichernStat);
-  buttons->addWidget(cmdAnzeigenStat);
-  controls->addLayout(buttons, 3, 0, 1, 3);
+  controls->addLayout(SaveAndShowRow(cmdSpeichernStat, cmdAnzeigenStat), 3, 0, 1, 3);
   BesideTemplateButtons(fraStatistik, controls, cmdHeaderStat, cmdFooterStat);
 }
 
@@ -92,11 +97,7 @@ void frmHtmlSave::BuildDrawsFrame() {
 
   auto* controls = new QGridLayout;
   AddDrawsRows(controls, 3);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(cmdSpeichernZhg);
-  buttons->addWidget(cmdAnzeigenZhg);
-  controls->addLayout(buttons, 2, 0, 1, 3);
+  controls->addLayout(SaveAndShowRow(cmdSpeichernZhg, cmdAnzeigenZhg), 2, 0, 1, 3);
   BesideTemplateButtons(fraZiehung, controls, cmdHeaderZhg, cmdFooterZhg);
 }
 
