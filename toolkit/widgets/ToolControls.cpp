@@ -120,6 +120,14 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QGroupBox("Tippanalyse", parent)
   grid->setRowStretch(3, 1);
 }
 
+void SelectLast(QListView* list) {
+  const int rows = list->model()->rowCount();
+  if (rows == 0) return;
+  const QModelIndex last = list->model()->index(rows - 1, 0);
+  list->setCurrentIndex(last);
+  list->scrollTo(last);
+}
+
 QLabel* MakeTipCounter(QWidget* parent, const Platform& platform) {
   // No tips cost nothing at any stake.
   return MakeCounterLabel(

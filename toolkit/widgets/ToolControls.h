@@ -35,6 +35,9 @@ class AnalysisPanel : public QGroupBox {
   QListView* lstErwartet;
 };
 
+// Selects and shows the last entry of a result list, the newest hit or the highest class.
+void SelectLast(QListView* list);
+
 // The pieces of a tool's frame "Tippliste", each with its name; the tool arranges them.
 // lblZaehler: framed and centred, "0 Tipps - 0,00 €" until the first update.
 QLabel* MakeTipCounter(QWidget* parent, const Platform& platform);

@@ -1,5 +1,8 @@
 #include "toolkit/widgets/ToolWindow.h"
 
+#include <QLayout>
+#include <QTimer>
+
 #include "common/widgets/Platform.h"
 #include "common/widgets/WindowKit.h"
 #include "toolkit/ToolTitle.h"
@@ -70,6 +73,17 @@ std::optional<std::vector<TipRow>> ToolWindow::PickTipList() {
   const std::filesystem::path path = picker_(this);
   if (path.empty()) return std::nullopt;
   return ReadPickedTipList(platform_, this, path);
+}
+
+void ToolWindow::ShowThenOpen() {
+  show();
+  // Once the window is on the screen, so that the picker opens over it.
+  QTimer::singleShot(0, this, [this] { OpenTipList(); });
+}
+
+void ToolWindow::SpaceOut(QLayout* layout) {
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->setSpacing(8);
 }
 
 void ToolWindow::FinishWindow() { FinishToolWindow(this, title_); }

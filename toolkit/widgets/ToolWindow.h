@@ -14,6 +14,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -57,8 +58,15 @@ class ToolWindow : public QMainWindow {
   ToolWindow(Platform& platform, const QString& name, std::string_view tool_name,
              std::string_view tool_version, FilePicker picker = {});
 
-  // The area right of the icon strip, for the tool's frames and its layout.
+  // The area right of the icon strip, for the tool's frames.
   QWidget* Area() const { return area_; }
+  // The area's layout, with the margins and spacing every tool has.
+  template <class Layout>
+  Layout* MakeAreaLayout() {
+    auto* layout = new Layout(area_);
+    SpaceOut(layout);
+    return layout;
+  }
   const QString& Title() const { return title_; }
 
   // fraTippliste as one column with room for `rows` tips; the buttons follow in the order added.
@@ -80,6 +88,10 @@ class ToolWindow : public QMainWindow {
   // The picker over the window and the tips of the chosen file; nothing when no file was chosen
   // or it could not be read (the user has been told).
   std::optional<std::vector<TipRow>> PickTipList();
+  // The Click of cmdOeffnen, for the tools that open tip lists.
+  virtual void OpenTipList() {}
+  // Shows the window and opens the picker over it at once.
+  void ShowThenOpen();
 
   // The caption, the size fixed to what the layout needs, centred on the screen.
   void FinishWindow();
@@ -90,6 +102,8 @@ class ToolWindow : public QMainWindow {
   ToolTipListSaving* saving_ = nullptr;
 
  private:
+  static void SpaceOut(QLayout* layout);
+
   QString title_;
   FilePicker picker_;
   QWidget* area_;

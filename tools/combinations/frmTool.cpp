@@ -73,9 +73,7 @@ void PlaceInGap(QCheckBox* box, QComboBox* list) {
 
 frmTool::frmTool(Platform& platform) : ToolWindow(platform, "frmTool", kToolName, kToolVersion) {
   QWidget* area = Area();
-  auto* frames = new QVBoxLayout(area);
-  frames->setContentsMargins(8, 8, 8, 8);
-  frames->setSpacing(8);
+  auto* frames = MakeAreaLayout<QVBoxLayout>();
 
   fraDatenbank = MakeFrame(area, "fraDatenbank", "Datenbank");
   const DrawRangeControls range = MakeDrawRangeControls(fraDatenbank);

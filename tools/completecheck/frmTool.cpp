@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QPushButton>
-#include <QTimer>
 
 #include "common/widgets/Platform.h"
 #include "common/widgets/WindowKit.h"
@@ -22,9 +21,7 @@ constexpr int kTipRowsShown = 18;
 
 frmTool::frmTool(Platform& platform, FilePicker picker)
     : ToolWindow(platform, "frmTool", kToolName, kToolVersion, std::move(picker)) {
-  auto* layout = new QGridLayout(Area());
-  layout->setContentsMargins(8, 8, 8, 8);
-  layout->setSpacing(8);
+  auto* layout = MakeAreaLayout<QGridLayout>();
 
   MakeTipListColumn(kTipRowsShown);
   cmdOeffnen = AddTipButton("cmdOeffnen", "Öffnen");
@@ -41,12 +38,6 @@ bool frmTool::StartUp() {
   if (!range_->SelectDrawFile(0)) return false;
   FinishWindow();
   return true;
-}
-
-void frmTool::ShowAndOpen() {
-  show();
-  // Once the window is on the screen, so that the picker opens over it.
-  QTimer::singleShot(0, this, &frmTool::OpenTipList);
 }
 
 void frmTool::OpenTipList() {

@@ -18,10 +18,10 @@ class frmTool : public ToolWindow {
   // because the draw file is missing.
   bool StartUp();
   // Shows the window and opens the file picker over it at once.
-  void ShowAndOpen();
+  void ShowAndOpen() { ShowThenOpen(); }
 
   // The Click of cmdOeffnen: the tips of the chosen file replace the list.
-  void OpenTipList();
+  void OpenTipList() override;
 
   QPushButton* cmdOeffnen;
 };

@@ -9,7 +9,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Date.h"
@@ -63,9 +62,7 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker picker)
     : ToolWindow(platform, "frmHaupt", kToolName, kToolVersion, std::move(picker)),
       cents_per_tip_(ToolStakeCents(platform)) {
   QWidget* area = Area();
-  auto* columns = new QHBoxLayout(area);
-  columns->setContentsMargins(8, 8, 8, 8);
-  columns->setSpacing(8);
+  auto* columns = MakeAreaLayout<QHBoxLayout>();
 
   fraSumme = MakeFrame(area, "fraSumme", "Summe");
   cboSumme1 = MakeSumList(fraSumme, "cboSumme1", kDefaultLowerSum);
@@ -187,12 +184,6 @@ void frmHaupt::StartUp() {
   txtDatei->setText("plovenna ergebnis " +
                     QString::fromStdString(FormatIsoDashed(platform_.Today())) + ".txt");
   FinishWindow();
-}
-
-void frmHaupt::ShowAndOpen() {
-  show();
-  // Once the window is on the screen, so that the picker opens over it.
-  QTimer::singleShot(0, this, &frmHaupt::OpenTipList);
 }
 
 void frmHaupt::OpenTipList() {

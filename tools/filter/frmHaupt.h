@@ -36,10 +36,10 @@ class frmHaupt : public ToolWindow {
   // Centres the window, sets its caption, the sum bounds and the proposed file name.
   void StartUp();
   // Shows the window and opens the file picker over it at once.
-  void ShowAndOpen();
+  void ShowAndOpen() { ShowThenOpen(); }
 
   // The Click of cmdOeffnen: the tips of the chosen file replace the list.
-  void OpenTipList();
+  void OpenTipList() override;
   // The Clicks of the six "Filtern" buttons.
   void FilterSum();
   void FilterHighLow();

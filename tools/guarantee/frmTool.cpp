@@ -27,12 +27,9 @@ constexpr int kTipRowsShown = 16;
 
 frmTool::frmTool(Platform& platform)
     : ToolWindow(platform, "frmTool", kToolName, kToolVersion), random_(platform.RandomSeed()) {
-  QWidget* area = Area();
-  auto* layout = new QGridLayout(area);
-  layout->setContentsMargins(8, 8, 8, 8);
-  layout->setSpacing(8);
+  auto* layout = MakeAreaLayout<QGridLayout>();
 
-  fraTippsystem = MakeFrame(area, "fraTippsystem", "Tippsystem");
+  fraTippsystem = MakeFrame(Area(), "fraTippsystem", "Tippsystem");
   cboSysDatei = new QComboBox(fraTippsystem);
   cboSysDatei->setObjectName("cboSysDatei");
   for (const GuaranteeSystem* system : {&TwoMatchSystem(), &ThreeMatchSystem()})

@@ -8,7 +8,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Chance.h"
@@ -47,14 +46,6 @@ NumberSet AllNumbersBut(int hidden) {
   return numbers;
 }
 
-void SelectLast(QListView* list) {
-  const int rows = list->model()->rowCount();
-  if (rows == 0) return;
-  const QModelIndex last = list->model()->index(rows - 1, 0);
-  list->setCurrentIndex(last);
-  list->scrollTo(last);
-}
-
 }  // namespace
 
 frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_picker)
@@ -64,9 +55,7 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
       draw_picker_(std::move(draw_picker)) {
   if (!draw_picker_) draw_picker_ = [this](QWidget* owner) { return PickDraw(platform_, owner); };
   QWidget* area = Area();
-  auto* columns = new QHBoxLayout(area);
-  columns->setContentsMargins(8, 8, 8, 8);
-  columns->setSpacing(8);
+  auto* columns = MakeAreaLayout<QHBoxLayout>();
 
   MakeTipListColumn(kTipRowsShown);
   cmdOeffnen = AddTipButton("cmdOeffnen", "Öffnen");
@@ -158,12 +147,6 @@ void frmHaupt::StartUp() {
   for (int h = 1; h <= kTipSize; ++h) cboTreffer->addItem(QString("%1er").arg(h));
   cboTreffer->setCurrentIndex(kDefaultMinimum - 1);
   FinishWindow();
-}
-
-void frmHaupt::ShowAndOpen() {
-  show();
-  // Once the window is on the screen, so that the picker opens over it.
-  QTimer::singleShot(0, this, &frmHaupt::OpenTipList);
 }
 
 int frmHaupt::Bonus() const {

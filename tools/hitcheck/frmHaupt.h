@@ -31,10 +31,10 @@ class frmHaupt : public ToolWindow {
   // chosen.
   void StartUp();
   // Shows the window and opens the file picker over it at once.
-  void ShowAndOpen();
+  void ShowAndOpen() { ShowThenOpen(); }
 
   // The Click of cmdOeffnen: the tips of the chosen file replace the list.
-  void OpenTipList();
+  void OpenTipList() override;
   // The Click of cmdDatenbank: six numbers and the bonus number of a chosen draw in one step.
   void TakeDraw();
   // The Click of cmdAnalyse.

@@ -25,10 +25,7 @@ constexpr int kTipRowsShown = 22;
 
 frmTool::frmTool(Platform& platform)
     : ToolWindow(platform, "frmTool", kToolName, kToolVersion), random_(platform.RandomSeed()) {
-  QWidget* area = Area();
-  auto* layout = new QGridLayout(area);
-  layout->setContentsMargins(8, 8, 8, 8);
-  layout->setSpacing(8);
+  auto* layout = MakeAreaLayout<QGridLayout>();
 
   MakeTipListColumn(kTipRowsShown);
   cmdGenerieren = AddTipButton("cmdGenerieren", "Ferunda (neu) erstellen");
@@ -36,7 +33,7 @@ frmTool::frmTool(Platform& platform)
   cmdSystem = AddTipButton("cmdSystem", "System 64 mit 3er Verschiebung");
   AddFileRow();
 
-  fraTippoption = MakeFrame(area, "fraTippoption", "Tippoption");
+  fraTippoption = MakeFrame(Area(), "fraTippoption", "Tippoption");
   const char* captions[] = {"Beliebige Zahl NICHT berücksichtigen (Zufall)",
                             "Die folgende Zahl NICHT berücksichtigen:"};
   for (std::size_t k = 0; k < optZahlNein.size(); ++k) {
