@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -42,6 +43,20 @@ class ToolWindowFixture : protected AppFolderFixture {
     else
       window_->StartUp();
     return *window_;
+  }
+
+  // A fresh AppFolder with kTwoSaturdayDraws.
+  void MakeAppFolderWithTwoDraws() {
+    MakeAppFolder();
+    folder_->Write("Samstag.txt", kTwoSaturdayDraws);
+  }
+
+  // Without Saturday's draws the tool says so and ends.
+  void VerifyAMissingDrawFileEndsTheTool() {
+    std::filesystem::remove(folder_->Path() / "Samstag.txt");
+    Window w(*platform_);
+    QVERIFY(!w.StartUp());
+    QCOMPARE(platform_->events.back().kind, RecordingPlatform::Kind::kEndProgram);
   }
 
   // The window goes before the folder it reads.

@@ -19,8 +19,6 @@ namespace {
 
 using namespace zalvero::testing;
 
-using Kind = RecordingPlatform::Kind;
-
 // Every caption the window shows, in order.
 class CaptionRecorder : public QObject, protected AppFolderFixture {
  public:
@@ -117,12 +115,7 @@ class FrmToolTest : public QObject, protected ToolWindowFixture<frmTool> {
     QVERIFY(platform_->events.empty());
   }
 
-  void aMissingDrawFileEndsTheTool() {
-    std::filesystem::remove(folder_->Path() / "Samstag.txt");
-    frmTool w(*platform_);
-    QVERIFY(!w.StartUp());
-    QCOMPARE(platform_->events.back().kind, Kind::kEndProgram);
-  }
+  void aMissingDrawFileEndsTheTool() { VerifyAMissingDrawFileEndsTheTool(); }
 
   void oneDrawGivesItsFifteenPairsOrTwentyTriples() {
     const struct {

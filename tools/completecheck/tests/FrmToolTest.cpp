@@ -54,8 +54,7 @@ class FrmToolTest : public QObject, protected ToolWindowFixture<frmTool> {
  private slots:
 
   void init() {
-    MakeAppFolder();
-    folder_->Write("Samstag.txt", kTwoSaturdayDraws);
+    MakeAppFolderWithTwoDraws();
     picked_.clear();
     pickings_ = 0;
   }

@@ -254,8 +254,7 @@ class FrmHauptTest : public QObject, protected ToolWindowFixture<frmHaupt> {
     QCOMPARE(lines->front(), std::string("Filter-Ergebnis vom 17.05.2008"));
     QCOMPARE((*lines)[2], std::string("Tippanzahl = 4 / Einsatz = 4,80 Euro"));
     QCOMPARE((*lines)[lines->size() - 2], std::string("Plovenna 1.10 (Zusatztool f\xFCr Zalvero)"));
-    std::vector<std::string> shown;
-    for (const QString& tip : Items(w.lstTippliste)) shown.push_back(tip.toStdString());
+    const std::vector<std::string> shown = Tips(w.lstTippliste);
     QCOMPARE(testing::ReadTipTexts(path), shown);
     QVERIFY(w.cmdAnzeigen->isEnabled());
     QVERIFY(platform_->events.empty());

@@ -47,8 +47,7 @@ class FrmToolTest : public QObject, protected ToolWindowFixture<frmTool> {
  private slots:
 
   void init() {
-    MakeAppFolder();
-    folder_->Write("Samstag.txt", kTwoSaturdayDraws);
+    MakeAppFolderWithTwoDraws();
     platform_->today = Date{5, 3, 2008};
   }
   void cleanup() { CloseWindow(); }
@@ -76,12 +75,7 @@ class FrmToolTest : public QObject, protected ToolWindowFixture<frmTool> {
     QVERIFY(platform_->events.empty());
   }
 
-  void aMissingDrawFileEndsTheTool() {
-    std::filesystem::remove(folder_->Path() / "Samstag.txt");
-    frmTool w(*platform_);
-    QVERIFY(!w.StartUp());
-    QCOMPARE(platform_->events.back().kind, Kind::kEndProgram);
-  }
+  void aMissingDrawFileEndsTheTool() { VerifyAMissingDrawFileEndsTheTool(); }
 
   void choosingTheOtherSystemShowsAndGeneratesIt() {
     frmTool& w = Start();
