@@ -150,6 +150,16 @@ QPushButton* MakeAnalyseButton(QWidget* parent) {
   return button;
 }
 
+QPushButton* MakeOpenButton(QWidget* parent) { return MakeButton(parent, "cmdOeffnen", "Öffnen"); }
+
+SavingControls MakeSavingControls(QWidget* parent) {
+  SavingControls controls;
+  controls.txtDatei = MakeFileNameBox(parent, "txtDatei");
+  controls.cmdSpeichern = MakeButton(parent, "cmdSpeichern", "Speichern");
+  controls.cmdAnzeigen = MakeButton(parent, "cmdAnzeigen", "Anzeigen");
+  return controls;
+}
+
 TipListColumn::TipListColumn(QWidget* parent, const Platform& platform, int rows)
     : QGroupBox(QStringLiteral("Tippliste"), parent),
       lblZaehler(MakeTipCounter(this, platform)),
@@ -172,10 +182,17 @@ QPushButton* TipListColumn::AddAnalyseButton() {
   return button;
 }
 
+QPushButton* TipListColumn::AddOpenButton() {
+  QPushButton* button = MakeOpenButton(this);
+  column_->addWidget(button);
+  return button;
+}
+
 void TipListColumn::AddFileRow() {
-  txtDatei = MakeFileNameBox(this, "txtDatei");
-  cmdSpeichern = MakeButton(this, "cmdSpeichern", "Speichern");
-  cmdAnzeigen = MakeButton(this, "cmdAnzeigen", "Anzeigen");
+  const SavingControls controls = MakeSavingControls(this);
+  txtDatei = controls.txtDatei;
+  cmdSpeichern = controls.cmdSpeichern;
+  cmdAnzeigen = controls.cmdAnzeigen;
   column_->addSpacing(6);
   column_->addWidget(MakeLabel(this, {}, "Dateiname:"));
   column_->addWidget(txtDatei);

@@ -1,6 +1,7 @@
 #include "toolkit/widgets/ToolWindow.h"
 
 #include <QLayout>
+#include <QPushButton>
 #include <QTimer>
 
 #include "common/widgets/Platform.h"
@@ -35,6 +36,11 @@ QPushButton* ToolWindow::AddTipButton(const QString& name, const QString& captio
 }
 
 void ToolWindow::AddAnalyseButton() { cmdAnalyse = column_->AddAnalyseButton(); }
+
+void ToolWindow::AddOpenButton() {
+  cmdOeffnen = column_->AddOpenButton();
+  connect(cmdOeffnen, &QPushButton::clicked, this, [this] { OpenTipList(); });
+}
 
 void ToolWindow::AddFileRow() {
   column_->AddFileRow();

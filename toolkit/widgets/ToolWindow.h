@@ -39,6 +39,7 @@ class ToolWindow : public QMainWindow {
   QGroupBox* fraTippliste = nullptr;
   QLabel* lblZaehler = nullptr;
   QListView* lstTippliste = nullptr;
+  QPushButton* cmdOeffnen = nullptr;
   QPushButton* cmdAnalyse = nullptr;
   QLineEdit* txtDatei = nullptr;
   QPushButton* cmdSpeichern = nullptr;
@@ -73,6 +74,8 @@ class ToolWindow : public QMainWindow {
   TipListColumn* MakeTipListColumn(int rows);
   QPushButton* AddTipButton(const QString& name, const QString& caption);
   void AddAnalyseButton();
+  // cmdOeffnen, bound to OpenTipList.
+  void AddOpenButton();
   void AddFileRow();
   // fraTippanalyse with the draw range and the analysis of the tip list, and the saving and
   // showing of the list when the column has its file row.

@@ -24,14 +24,13 @@ frmTool::frmTool(Platform& platform, FilePicker picker)
   auto* layout = MakeAreaLayout<QGridLayout>();
 
   MakeTipListColumn(kTipRowsShown);
-  cmdOeffnen = AddTipButton("cmdOeffnen", "Öffnen");
+  AddOpenButton();
   AddAnalyseButton();
   MakeAnalysisPanel();
 
   layout->addWidget(fraTippliste, 0, 0);
   layout->addWidget(fraTippanalyse, 0, 1);
   layout->setColumnStretch(1, 1);
-  connect(cmdOeffnen, &QPushButton::clicked, this, &frmTool::OpenTipList);
 }
 
 bool frmTool::StartUp() {

@@ -2,8 +2,6 @@
 
 #include "toolkit/widgets/ToolWindow.h"
 
-class QPushButton;
-
 namespace zalvero {
 
 // Wistrabel's window: the tips of a tip-list file checked against a range of draws.
@@ -22,8 +20,6 @@ class frmTool : public ToolWindow {
 
   // The Click of cmdOeffnen: the tips of the chosen file replace the list.
   void OpenTipList() override;
-
-  QPushButton* cmdOeffnen;
 };
 
 }  // namespace zalvero

@@ -90,10 +90,11 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker picker)
   fraTippliste = MakeFrame(area, "fraTippliste", "Tippliste");
   lblZaehler = MakeTipCounter(fraTippliste, platform_);
   lstTippliste = MakeTipList(fraTippliste, kTipRowsShown);
-  cmdOeffnen = MakeButton(fraTippliste, "cmdOeffnen", "Öffnen");
-  txtDatei = MakeFileNameBox(fraTippliste, "txtDatei");
-  cmdSpeichern = MakeButton(fraTippliste, "cmdSpeichern", "Speichern");
-  cmdAnzeigen = MakeButton(fraTippliste, "cmdAnzeigen", "Anzeigen");
+  cmdOeffnen = MakeOpenButton(fraTippliste);
+  const SavingControls saving = MakeSavingControls(fraTippliste);
+  txtDatei = saving.txtDatei;
+  cmdSpeichern = saving.cmdSpeichern;
+  cmdAnzeigen = saving.cmdAnzeigen;
   shown_ = std::make_unique<ShownFile>(cmdAnzeigen);
   auto* tips = new QGridLayout(fraTippliste);
   tips->addWidget(lblZaehler, 0, 0, 1, 2);

@@ -66,7 +66,6 @@ class frmHaupt : public ToolWindow {
   QGroupBox* fraExternIntern;
   std::array<QCheckBox*, 7> chkEI{};  // chkEI[k]: k internal numbers
   QPushButton* cmdEI;
-  QPushButton* cmdOeffnen;
   QGroupBox* fraDekaden;
   std::array<QCheckBox*, 10> chkDekaden{};  // chkDekaden[b - 1] is box b
   QPushButton* cmdDekaden;

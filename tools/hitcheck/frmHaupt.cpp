@@ -58,7 +58,7 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
   auto* columns = MakeAreaLayout<QHBoxLayout>();
 
   MakeTipListColumn(kTipRowsShown);
-  cmdOeffnen = AddTipButton("cmdOeffnen", "Öffnen");
+  AddOpenButton();
   AddAnalyseButton();
 
   fraTipp = MakeFrame(area, "fraTipp", "Ziehung");
@@ -133,7 +133,6 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
   });
   connect(cboZusatzzahl, &QComboBox::activated, this, &frmHaupt::ChooseBonus);
   connect(cboTreffer, &QComboBox::activated, this, &frmHaupt::ClearResults);
-  connect(cmdOeffnen, &QPushButton::clicked, this, &frmHaupt::OpenTipList);
   connect(cmdDatenbank, &QPushButton::clicked, this, &frmHaupt::TakeDraw);
   connect(cmdAnalyse, &QPushButton::clicked, this, &frmHaupt::Analyse);
 }

@@ -45,7 +45,6 @@ class frmHaupt : public ToolWindow {
   // The Superzahl chosen in cboZusatzzahl, kNoSuperzahl when none is.
   int DrawSuperzahl() const;
 
-  QPushButton* cmdOeffnen;
   QGroupBox* fraTipp;
   QPushButton* cmdDatenbank;
   NumberGrid* picTipp;
