@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,58 +49,20 @@ bool Save(Platform& platform, QWidget* owner, const MainContext& main, const QSt
 
 }  // namespace
 
-frmCsvSave::frmCsvSave(MainContext& main)
-    : QDialog(main.Owner()), main_(main), platform_(main.GetPlatform()) {
-  BuildStatisticFrame();
-  BuildDrawsFrame();
+frmCsvSave::frmCsvSave(MainContext& main) : ExportDialog(main) {
+  QFrame* range = MakeStatisticControls(kRed);
+  auto* statistic = new QGridLayout(fraStatistik);
+  AddStatisticRows(statistic, range, 2);
+  statistic->addWidget(MakeFolderNote(fraStatistik, "fraOrdnerStat"), 3, 0, 1, 2);
+  statistic->addWidget(cmdSpeichernStat, 4, 1, Qt::AlignRight);
 
-  connect(cboStatistik, &QComboBox::currentIndexChanged, this, &frmCsvSave::StatisticChanged);
-  KeepRangeInOrder(cboDatum1, cboDatum2, this, [this] { RangeChanged(); });
-  connect(cmdSpeichernStat, &QPushButton::clicked, this, &frmCsvSave::SaveStatistic);
-  connect(cmdSpeichernZhg, &QPushButton::clicked, this, &frmCsvSave::SaveDraws);
+  MakeDrawsControls();
+  auto* draws = new QGridLayout(fraZiehung);
+  AddDrawsRows(draws, 2);
+  draws->addWidget(MakeFolderNote(fraZiehung, "fraOrdnerZhg"), 2, 0, 1, 2);
+  draws->addWidget(cmdSpeichernZhg, 3, 1, Qt::AlignRight);
 
-  cboStatistik->setCurrentIndex(main.ChosenStatistic());
-  StatisticChanged();
-  cboDatum1->setCurrentIndex(main.RangeStart());
-  cboDatum2->setCurrentIndex(main.RangeEnd());
-  RangeChanged();
-  FrameDialog(this, QStringLiteral("frmCsvSave"),
-              DrawFileCaption(QStringLiteral("CSV speichern"), main.DrawFileName()),
-              StackFrames(fraStatistik, fraZiehung), main.Owner());
-}
-
-void frmCsvSave::BuildStatisticFrame() {
-  fraStatistik = MakeFrame(this, QStringLiteral("fraStatistik"), QStringLiteral("Statistik"));
-  cboStatistik = MakeStatisticList(fraStatistik);
-  QFrame* range = MakeMainRangeBox(fraStatistik, main_, lblJahr1, lblJahr2, kRed);
-  txtDateiStat = MakeExportNameBox(fraStatistik, QStringLiteral("txtDateiStat"));
-  cmdSpeichernStat = MakeExportButton(fraStatistik, QStringLiteral("cmdSpeichernStat"),
-                                      QStringLiteral("Speichern"));
-
-  auto* grid = new QGridLayout(fraStatistik);
-  grid->addWidget(cboStatistik, 0, 0, 1, 2);
-  grid->addWidget(range, 1, 0, 1, 2);
-  grid->addWidget(MakeLabel(fraStatistik, QString(), QStringLiteral("Dateiname:")), 2, 0);
-  grid->addWidget(txtDateiStat, 2, 1);
-  grid->addWidget(MakeFolderNote(fraStatistik, "fraOrdnerStat"), 3, 0, 1, 2);
-  grid->addWidget(cmdSpeichernStat, 4, 1, Qt::AlignRight);
-}
-
-void frmCsvSave::BuildDrawsFrame() {
-  fraZiehung = MakeFrame(this, QStringLiteral("fraZiehung"), QStringLiteral("Ziehung"));
-  cboDatum1 = MakeDateList(fraZiehung, QStringLiteral("cboDatum1"), main_);
-  cboDatum2 = MakeDateList(fraZiehung, QStringLiteral("cboDatum2"), main_);
-  txtDateiZhg = MakeExportNameBox(fraZiehung, QStringLiteral("txtDateiZhg"));
-  cmdSpeichernZhg =
-      MakeExportButton(fraZiehung, QStringLiteral("cmdSpeichernZhg"), QStringLiteral("Speichern"));
-
-  auto* grid = new QGridLayout(fraZiehung);
-  QHBoxLayout* dates = DateRangeRow(fraZiehung, cboDatum1, cboDatum2);
-  grid->addLayout(dates, 0, 0, 1, 2);
-  grid->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("Dateiname:")), 1, 0);
-  grid->addWidget(txtDateiZhg, 1, 1);
-  grid->addWidget(MakeFolderNote(fraZiehung, "fraOrdnerZhg"), 2, 0, 1, 2);
-  grid->addWidget(cmdSpeichernZhg, 3, 1, Qt::AlignRight);
+  FinishDialog(QStringLiteral("frmCsvSave"), QStringLiteral("CSV speichern"));
 }
 
 void frmCsvSave::StatisticChanged() {

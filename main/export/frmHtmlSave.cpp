@@ -26,6 +26,15 @@ namespace {
 
 constexpr const char* kFolder = "Html";
 
+// "Speichern" and "Anzeigen" side by side at the right.
+QHBoxLayout* SaveAndShowRow(QPushButton* save, QPushButton* show) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(save);
+  buttons->addWidget(show);
+  return buttons;
+}
+
 // Header and footer buttons in a column beside a vertical line, right of the frame's controls.
 QHBoxLayout* BesideTemplateButtons(QWidget* frame, QLayout* controls, QPushButton* header,
                                    QPushButton* footer) {
@@ -43,15 +52,10 @@ QHBoxLayout* BesideTemplateButtons(QWidget* frame, QLayout* controls, QPushButto
 
 }  // namespace
 
-frmHtmlSave::frmHtmlSave(MainContext& main)
-    : QDialog(main.Owner()), main_(main), platform_(main.GetPlatform()) {
+frmHtmlSave::frmHtmlSave(MainContext& main) : ExportDialog(main) {
   BuildStatisticFrame();
   BuildDrawsFrame();
 
-  connect(cboStatistik, &QComboBox::currentIndexChanged, this, &frmHtmlSave::StatisticChanged);
-  KeepRangeInOrder(cboDatum1, cboDatum2, this, [this] { RangeChanged(); });
-  connect(cmdSpeichernStat, &QPushButton::clicked, this, &frmHtmlSave::SaveStatistic);
-  connect(cmdSpeichernZhg, &QPushButton::clicked, this, &frmHtmlSave::SaveDraws);
   shown_statistic_ = std::make_unique<ShownFile>(cmdAnzeigenStat);
   shown_draws_ = std::make_unique<ShownFile>(cmdAnzeigenZhg);
   connect(cmdAnzeigenStat, &QPushButton::clicked, this,
@@ -62,25 +66,11 @@ frmHtmlSave::frmHtmlSave(MainContext& main)
   connect(cmdFooterStat, &QPushButton::clicked, this, [this] { OpenTemplate("Html_Footer1.txt"); });
   connect(cmdHeaderZhg, &QPushButton::clicked, this, [this] { OpenTemplate("Html_Header2.txt"); });
   connect(cmdFooterZhg, &QPushButton::clicked, this, [this] { OpenTemplate("Html_Footer2.txt"); });
-
-  cboStatistik->setCurrentIndex(main.ChosenStatistic());
-  StatisticChanged();
-  cboDatum1->setCurrentIndex(main.RangeStart());
-  cboDatum2->setCurrentIndex(main.RangeEnd());
-  RangeChanged();
-  FrameDialog(this, QStringLiteral("frmHtmlSave"),
-              DrawFileCaption(QStringLiteral("Html speichern"), main.DrawFileName()),
-              StackFrames(fraStatistik, fraZiehung), main.Owner());
+  FinishDialog(QStringLiteral("frmHtmlSave"), QStringLiteral("Html speichern"));
 }
 
 void frmHtmlSave::BuildStatisticFrame() {
-  fraStatistik = MakeFrame(this, QStringLiteral("fraStatistik"), QStringLiteral("Statistik"));
-  cboStatistik = MakeStatisticList(fraStatistik);
-  QFrame* range =
-      MakeMainRangeBox(fraStatistik, main_, lblJahr1, lblJahr2, palette().mid().color());
-  txtDateiStat = MakeExportNameBox(fraStatistik, QStringLiteral("txtDateiStat"));
-  cmdSpeichernStat = MakeExportButton(fraStatistik, QStringLiteral("cmdSpeichernStat"),
-                                      QStringLiteral("Speichern"));
+  QFrame* range = MakeStatisticControls(palette().mid().color());
   cmdAnzeigenStat =
       MakeExportButton(fraStatistik, QStringLiteral("cmdAnzeigenStat"), QStringLiteral("Anzeigen"));
   cmdAnzeigenStat->setEnabled(false);
@@ -90,25 +80,13 @@ void frmHtmlSave::BuildStatisticFrame() {
                                    QStringLiteral("HTML Footer"));
 
   auto* controls = new QGridLayout;
-  controls->addWidget(cboStatistik, 0, 0, 1, 3);
-  controls->addWidget(range, 1, 0, 1, 3);
-  controls->addWidget(MakeLabel(fraStatistik, QString(), QStringLiteral("Dateiname:")), 2, 0);
-  controls->addWidget(txtDateiStat, 2, 1, 1, 2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(cmdSpeichernStat);
-  buttons->addWidget(cmdAnzeigenStat);
-  controls->addLayout(buttons, 3, 0, 1, 3);
+  AddStatisticRows(controls, range, 3);
+  controls->addLayout(SaveAndShowRow(cmdSpeichernStat, cmdAnzeigenStat), 3, 0, 1, 3);
   BesideTemplateButtons(fraStatistik, controls, cmdHeaderStat, cmdFooterStat);
 }
 
 void frmHtmlSave::BuildDrawsFrame() {
-  fraZiehung = MakeFrame(this, QStringLiteral("fraZiehung"), QStringLiteral("Ziehung"));
-  cboDatum1 = MakeDateList(fraZiehung, QStringLiteral("cboDatum1"), main_);
-  cboDatum2 = MakeDateList(fraZiehung, QStringLiteral("cboDatum2"), main_);
-  txtDateiZhg = MakeExportNameBox(fraZiehung, QStringLiteral("txtDateiZhg"));
-  cmdSpeichernZhg =
-      MakeExportButton(fraZiehung, QStringLiteral("cmdSpeichernZhg"), QStringLiteral("Speichern"));
+  MakeDrawsControls();
   cmdAnzeigenZhg =
       MakeExportButton(fraZiehung, QStringLiteral("cmdAnzeigenZhg"), QStringLiteral("Anzeigen"));
   cmdAnzeigenZhg->setEnabled(false);
@@ -118,15 +96,8 @@ void frmHtmlSave::BuildDrawsFrame() {
       MakeExportButton(fraZiehung, QStringLiteral("cmdFooterZhg"), QStringLiteral("HTML Footer"));
 
   auto* controls = new QGridLayout;
-  QHBoxLayout* dates = DateRangeRow(fraZiehung, cboDatum1, cboDatum2);
-  controls->addLayout(dates, 0, 0, 1, 3);
-  controls->addWidget(MakeLabel(fraZiehung, QString(), QStringLiteral("Dateiname:")), 1, 0);
-  controls->addWidget(txtDateiZhg, 1, 1, 1, 2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(cmdSpeichernZhg);
-  buttons->addWidget(cmdAnzeigenZhg);
-  controls->addLayout(buttons, 2, 0, 1, 3);
+  AddDrawsRows(controls, 3);
+  controls->addLayout(SaveAndShowRow(cmdSpeichernZhg, cmdAnzeigenZhg), 2, 0, 1, 3);
   BesideTemplateButtons(fraZiehung, controls, cmdHeaderZhg, cmdFooterZhg);
 }
 

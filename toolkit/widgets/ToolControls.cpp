@@ -120,6 +120,14 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QGroupBox("Tippanalyse", parent)
   grid->setRowStretch(3, 1);
 }
 
+void SelectLast(QListView* list) {
+  const int rows = list->model()->rowCount();
+  if (rows == 0) return;
+  const QModelIndex last = list->model()->index(rows - 1, 0);
+  list->setCurrentIndex(last);
+  list->scrollTo(last);
+}
+
 QLabel* MakeTipCounter(QWidget* parent, const Platform& platform) {
   // No tips cost nothing at any stake.
   return MakeCounterLabel(
@@ -140,6 +148,16 @@ QPushButton* MakeAnalyseButton(QWidget* parent) {
   QPushButton* button = MakeButton(parent, "cmdAnalyse", "Analyse >>");
   button->setEnabled(false);
   return button;
+}
+
+QPushButton* MakeOpenButton(QWidget* parent) { return MakeButton(parent, "cmdOeffnen", "Öffnen"); }
+
+SavingControls MakeSavingControls(QWidget* parent) {
+  SavingControls controls;
+  controls.txtDatei = MakeFileNameBox(parent, "txtDatei");
+  controls.cmdSpeichern = MakeButton(parent, "cmdSpeichern", "Speichern");
+  controls.cmdAnzeigen = MakeButton(parent, "cmdAnzeigen", "Anzeigen");
+  return controls;
 }
 
 TipListColumn::TipListColumn(QWidget* parent, const Platform& platform, int rows)
@@ -164,10 +182,17 @@ QPushButton* TipListColumn::AddAnalyseButton() {
   return button;
 }
 
+QPushButton* TipListColumn::AddOpenButton() {
+  QPushButton* button = MakeOpenButton(this);
+  column_->addWidget(button);
+  return button;
+}
+
 void TipListColumn::AddFileRow() {
-  txtDatei = MakeFileNameBox(this, "txtDatei");
-  cmdSpeichern = MakeButton(this, "cmdSpeichern", "Speichern");
-  cmdAnzeigen = MakeButton(this, "cmdAnzeigen", "Anzeigen");
+  const SavingControls controls = MakeSavingControls(this);
+  txtDatei = controls.txtDatei;
+  cmdSpeichern = controls.cmdSpeichern;
+  cmdAnzeigen = controls.cmdAnzeigen;
   column_->addSpacing(6);
   column_->addWidget(MakeLabel(this, {}, "Dateiname:"));
   column_->addWidget(txtDatei);

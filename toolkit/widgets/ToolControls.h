@@ -5,6 +5,7 @@
 
 #include "toolkit/widgets/ToolDrawRange.h"
 #include "toolkit/widgets/ToolTipAnalysis.h"
+#include "toolkit/widgets/ToolTipListSaving.h"
 
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,9 @@ class AnalysisPanel : public QGroupBox {
   QListView* lstErwartet;
 };
 
+// Selects and shows the last entry of a result list, the newest hit or the highest class.
+void SelectLast(QListView* list);
+
 // The pieces of a tool's frame "Tippliste", each with its name; the tool arranges them.
 // lblZaehler: framed and centred, "0 Tipps - 0,00 €" until the first update.
 QLabel* MakeTipCounter(QWidget* parent, const Platform& platform);
@@ -42,6 +46,10 @@ QLabel* MakeTipCounter(QWidget* parent, const Platform& platform);
 QListView* MakeTipList(QWidget* parent, int rows);
 // cmdAnalyse: "Analyse >>", disabled until there is something to analyse.
 QPushButton* MakeAnalyseButton(QWidget* parent);
+// cmdOeffnen: "Öffnen", for the tools that open a tip-list file.
+QPushButton* MakeOpenButton(QWidget* parent);
+// txtDatei, cmdSpeichern and cmdAnzeigen, for the tools that write their list.
+SavingControls MakeSavingControls(QWidget* parent);
 
 // The frame "Tippliste" of the tools that keep their tips in one column: the counter and the list,
 // under it the tool's own buttons in the order added, and for a tool that writes its list the file
@@ -54,6 +62,7 @@ class TipListColumn : public QGroupBox {
 
   QPushButton* AddButton(const QString& name, const QString& caption);
   QPushButton* AddAnalyseButton();
+  QPushButton* AddOpenButton();
   // txtDatei, cmdSpeichern and cmdAnzeigen, below the buttons.
   void AddFileRow();
 

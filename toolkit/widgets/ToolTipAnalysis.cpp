@@ -12,6 +12,7 @@
 #include "common/Money.h"
 #include "common/widgets/LinesModel.h"
 #include "common/widgets/Platform.h"
+#include "toolkit/widgets/ToolControls.h"
 #include "toolkit/widgets/ToolDrawRange.h"
 #include "toolkit/widgets/ToolHitsModel.h"
 #include "toolkit/widgets/ToolPaths.h"
@@ -23,14 +24,6 @@ namespace {
 // The caption changes at most a hundred times, but the desktop only shows it once events are
 // processed; this often is enough to watch it move without slowing the count.
 constexpr qint64 kCaptionRefreshMs = 100;
-
-void SelectLast(QListView* list) {
-  const int rows = list->model()->rowCount();
-  if (rows == 0) return;
-  const QModelIndex last = list->model()->index(rows - 1, 0);
-  list->setCurrentIndex(last);
-  list->scrollTo(last);
-}
 
 }  // namespace
 

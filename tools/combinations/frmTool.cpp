@@ -17,7 +17,6 @@
 
 #include "common/widgets/Platform.h"
 #include "common/widgets/WindowKit.h"
-#include "toolkit/ToolTitle.h"
 #include "toolkit/widgets/ToolControls.h"
 #include "toolkit/widgets/ToolDrawRange.h"
 #include "tools/combinations/CombinationCounts.h"
@@ -37,8 +36,6 @@ constexpr const char* kBeforeGap = "Nur die letzten ";
 constexpr const char* kGap = "                 ";
 // The caption changes 49 times, but the desktop only shows it once events are processed.
 constexpr qint64 kCaptionRefreshMs = 100;
-
-QString Title() { return QString::fromStdString(ToolTitle(kToolName, kToolVersion)); }
 
 QListView* MakeResultList(QWidget* parent, const char* name) {
   QListView* list = MakeLongListView(parent, name);
@@ -74,11 +71,9 @@ void PlaceInGap(QCheckBox* box, QComboBox* list) {
 
 }  // namespace
 
-frmTool::frmTool(Platform& platform) : platform_(platform) {
-  QWidget* area = SetUpToolWindow(this, "frmTool");
-  auto* frames = new QVBoxLayout(area);
-  frames->setContentsMargins(8, 8, 8, 8);
-  frames->setSpacing(8);
+frmTool::frmTool(Platform& platform) : ToolWindow(platform, "frmTool", kToolName, kToolVersion) {
+  QWidget* area = Area();
+  auto* frames = MakeAreaLayout<QVBoxLayout>();
 
   fraDatenbank = MakeFrame(area, "fraDatenbank", "Datenbank");
   const DrawRangeControls range = MakeDrawRangeControls(fraDatenbank);
@@ -162,7 +157,7 @@ bool frmTool::StartUp() {
   if (!range_->SelectDrawFile(0)) return false;
   cboWochen->setCurrentIndex(kDefaultWeeks);
   SettingsChanged();
-  FinishToolWindow(this, Title());
+  FinishWindow();
   return true;
 }
 

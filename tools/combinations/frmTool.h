@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QMainWindow>
 #include <array>
+
+#include "toolkit/widgets/ToolWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,12 +15,10 @@ class QRadioButton;
 namespace zalvero {
 
 class CombinationListModel;
-class Platform;
-class ToolDrawRange;
 
 // Grastolin's window: how often pairs or triples of numbers were drawn together in a range of
 // draws, listed by their numbers and by their counts.
-class frmTool : public QMainWindow {
+class frmTool : public ToolWindow {
   Q_OBJECT
 
  public:
@@ -32,11 +31,8 @@ class frmTool : public QMainWindow {
   // The Click of cmdBerechnen.
   void Calculate();
 
+  // Holds the draw range: cboDatei, cboZiehungen, cboDatum1 and cboDatum2.
   QGroupBox* fraDatenbank;
-  QComboBox* cboDatei;
-  QComboBox* cboZiehungen;
-  QComboBox* cboDatum1;
-  QComboBox* cboDatum2;
   QPushButton* cmdBerechnen;
   QGroupBox* fraErgebnis;
   // How often chance expects each pair and each triple over the range counted.
@@ -54,8 +50,6 @@ class frmTool : public QMainWindow {
   void SettingsChanged();
   void ChooseWeeks();
 
-  Platform& platform_;
-  ToolDrawRange* range_;
   CombinationListModel* by_numbers_;
   CombinationListModel* by_count_;
 };

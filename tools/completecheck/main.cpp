@@ -1,18 +1,6 @@
-#include <QApplication>
-
-#include "common/widgets/Application.h"
-#include "common/widgets/QtPlatform.h"
+#include "toolkit/widgets/RunTool.h"
 #include "tools/completecheck/frmTool.h"
 
 int main(int argc, char* argv[]) {
-  zalvero::RequireGraphicalSession();
-  zalvero::SuiteApplication app(argc, argv);
-  zalvero::SetUpApplication(app, zalvero::IconMark::kList);
-  const auto folders = zalvero::FindSuiteFoldersOrShowError();
-  if (!folders) return 1;
-  zalvero::QtPlatform platform(*folders);
-  zalvero::frmTool window(platform);
-  if (!window.StartUp()) return 0;
-  window.ShowAndOpen();
-  return app.exec();
+  return zalvero::RunToolWindow<zalvero::frmTool>(argc, argv, zalvero::IconMark::kList);
 }

@@ -9,7 +9,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Date.h"
@@ -18,7 +17,6 @@
 #include "common/widgets/Platform.h"
 #include "common/widgets/SaveFile.h"
 #include "common/widgets/WindowKit.h"
-#include "toolkit/ToolTitle.h"
 #include "toolkit/widgets/ToolControls.h"
 #include "toolkit/widgets/ToolPaths.h"
 #include "toolkit/widgets/ToolTipAnalysis.h"
@@ -43,8 +41,6 @@ constexpr std::array<const char*, 5> kNeighbourCaptions = {"Zwillinge", "Drillin
 constexpr int kShortestRun = 2;
 constexpr int kDefaultRun = 3;
 
-QString Title() { return QString::fromStdString(ToolTitle(kToolName, kToolVersion)); }
-
 QComboBox* MakeSumList(QWidget* parent, const char* name, int selected) {
   auto* list = new QComboBox(parent);
   list->setObjectName(name);
@@ -64,12 +60,10 @@ std::array<bool, N> Ticked(const std::array<QCheckBox*, N>& boxes) {
 }  // namespace
 
 frmHaupt::frmHaupt(Platform& platform, FilePicker picker)
-    : platform_(platform), cents_per_tip_(ToolStakeCents(platform)), picker_(std::move(picker)) {
-  if (!picker_) picker_ = [this](QWidget* owner) { return PickTipListFile(platform_, owner); };
-  QWidget* area = SetUpToolWindow(this, "frmHaupt");
-  auto* columns = new QHBoxLayout(area);
-  columns->setContentsMargins(8, 8, 8, 8);
-  columns->setSpacing(8);
+    : ToolWindow(platform, "frmHaupt", kToolName, kToolVersion, std::move(picker)),
+      cents_per_tip_(ToolStakeCents(platform)) {
+  QWidget* area = Area();
+  auto* columns = MakeAreaLayout<QHBoxLayout>();
 
   fraSumme = MakeFrame(area, "fraSumme", "Summe");
   cboSumme1 = MakeSumList(fraSumme, "cboSumme1", kDefaultLowerSum);
@@ -97,10 +91,11 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker picker)
   fraTippliste = MakeFrame(area, "fraTippliste", "Tippliste");
   lblZaehler = MakeTipCounter(fraTippliste, platform_);
   lstTippliste = MakeTipList(fraTippliste, kTipRowsShown);
-  cmdOeffnen = MakeButton(fraTippliste, "cmdOeffnen", "Öffnen");
-  txtDatei = MakeFileNameBox(fraTippliste, "txtDatei");
-  cmdSpeichern = MakeButton(fraTippliste, "cmdSpeichern", "Speichern");
-  cmdAnzeigen = MakeButton(fraTippliste, "cmdAnzeigen", "Anzeigen");
+  cmdOeffnen = MakeOpenButton(fraTippliste);
+  const SavingControls saving = MakeSavingControls(fraTippliste);
+  txtDatei = saving.txtDatei;
+  cmdSpeichern = saving.cmdSpeichern;
+  cmdAnzeigen = saving.cmdAnzeigen;
   shown_ = std::make_unique<ShownFile>(cmdAnzeigen);
   auto* tips = new QGridLayout(fraTippliste);
   tips->addWidget(lblZaehler, 0, 0, 1, 2);
@@ -190,19 +185,11 @@ QGroupBox* frmHaupt::MakeSplitFrame(QWidget* parent, const char* name, const QSt
 void frmHaupt::StartUp() {
   txtDatei->setText("plovenna ergebnis " +
                     QString::fromStdString(FormatIsoDashed(platform_.Today())) + ".txt");
-  FinishToolWindow(this, Title());
-}
-
-void frmHaupt::ShowAndOpen() {
-  show();
-  // Once the window is on the screen, so that the picker opens over it.
-  QTimer::singleShot(0, this, &frmHaupt::OpenTipList);
+  FinishWindow();
 }
 
 void frmHaupt::OpenTipList() {
-  const std::filesystem::path path = picker_(this);
-  if (path.empty()) return;
-  std::optional<std::vector<TipRow>> tips = ReadPickedTipList(platform_, this, path);
+  std::optional<std::vector<TipRow>> tips = PickTipList();
   if (!tips) return;
   tip_model_->BeginReset();
   tips_ = std::move(*tips);

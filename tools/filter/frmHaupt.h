@@ -2,22 +2,18 @@
 
 #include <memory>
 
-#include <QMainWindow>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "toolkit/widgets/frmDatei.h"
+#include "toolkit/widgets/ToolWindow.h"
 #include "tools/filter/TipFilters.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListView;
 class QPushButton;
 class QRadioButton;
 
@@ -30,7 +26,7 @@ class Platform;
 
 // Plovenna's window: the tips of a tip-list file thinned out by six filters, and what is left saved
 // as a new tip-list file.
-class frmHaupt : public QMainWindow {
+class frmHaupt : public ToolWindow {
   Q_OBJECT
 
  public:
@@ -40,10 +36,10 @@ class frmHaupt : public QMainWindow {
   // Centres the window, sets its caption, the sum bounds and the proposed file name.
   void StartUp();
   // Shows the window and opens the file picker over it at once.
-  void ShowAndOpen();
+  void ShowAndOpen() { ShowThenOpen(); }
 
   // The Click of cmdOeffnen: the tips of the chosen file replace the list.
-  void OpenTipList();
+  void OpenTipList() override;
   // The Clicks of the six "Filtern" buttons.
   void FilterSum();
   void FilterHighLow();
@@ -70,13 +66,6 @@ class frmHaupt : public QMainWindow {
   QGroupBox* fraExternIntern;
   std::array<QCheckBox*, 7> chkEI{};  // chkEI[k]: k internal numbers
   QPushButton* cmdEI;
-  QGroupBox* fraTippliste;
-  QLabel* lblZaehler;
-  QListView* lstTippliste;
-  QPushButton* cmdOeffnen;
-  QLineEdit* txtDatei;
-  QPushButton* cmdSpeichern;
-  QPushButton* cmdAnzeigen;
   QGroupBox* fraDekaden;
   std::array<QCheckBox*, 10> chkDekaden{};  // chkDekaden[b - 1] is box b
   QPushButton* cmdDekaden;
@@ -93,10 +82,8 @@ class frmHaupt : public QMainWindow {
   void RunFilter(const TipFilter& filter, const QGroupBox* frame);
   void UpdateCounter();
 
-  Platform& platform_;
   // Read as the window opens, so the counter and the written list agree.
   std::int64_t cents_per_tip_;
-  FilePicker picker_;
   // The list saved last; gone once the list changes.
   std::unique_ptr<ShownFile> shown_;
   std::vector<TipRow> tips_;

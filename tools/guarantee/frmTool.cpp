@@ -2,19 +2,16 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "common/Date.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/WindowKit.h"
-#include "toolkit/ToolTitle.h"
 #include "toolkit/widgets/ToolControls.h"
+#include "toolkit/widgets/ToolDrawRange.h"
 #include "toolkit/widgets/ToolTipListSaving.h"
 #include "tools/guarantee/GuaranteeSystems.h"
 #include "tools/guarantee/ToolInfo.h"
@@ -26,17 +23,13 @@ namespace {
 constexpr const char* kCounterPattern = "0.00 ";
 constexpr int kTipRowsShown = 16;
 
-QString Title() { return QString::fromStdString(ToolTitle(kToolName, kToolVersion)); }
-
 }  // namespace
 
-frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.RandomSeed()) {
-  QWidget* area = SetUpToolWindow(this, "frmTool");
-  auto* layout = new QGridLayout(area);
-  layout->setContentsMargins(8, 8, 8, 8);
-  layout->setSpacing(8);
+frmTool::frmTool(Platform& platform)
+    : ToolWindow(platform, "frmTool", kToolName, kToolVersion), random_(platform.RandomSeed()) {
+  auto* layout = MakeAreaLayout<QGridLayout>();
 
-  fraTippsystem = MakeFrame(area, "fraTippsystem", "Tippsystem");
+  fraTippsystem = MakeFrame(Area(), "fraTippsystem", "Tippsystem");
   cboSysDatei = new QComboBox(fraTippsystem);
   cboSysDatei->setObjectName("cboSysDatei");
   for (const GuaranteeSystem* system : {&TwoMatchSystem(), &ThreeMatchSystem()})
@@ -56,37 +49,16 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   system_grid->addWidget(txtTippsystem, 1, 1);
   system_grid->setColumnStretch(1, 1);
 
-  auto* tips = new TipListColumn(area, platform_, kTipRowsShown);
-  fraTippliste = tips;
-  lblZaehler = tips->lblZaehler;
-  lstTippliste = tips->lstTippliste;
-  cmdGenerieren = tips->AddButton("cmdGenerieren", "System (neu) erstellen");
-  cmdAnalyse = tips->AddAnalyseButton();
-  tips->AddFileRow();
-  txtDatei = tips->txtDatei;
-  cmdSpeichern = tips->cmdSpeichern;
-  cmdAnzeigen = tips->cmdAnzeigen;
-
-  fraTippanalyse = new AnalysisPanel(area);
-  cboDatei = fraTippanalyse->cboDatei;
-  cboZiehungen = fraTippanalyse->cboZiehungen;
-  cboDatum1 = fraTippanalyse->cboDatum1;
-  cboDatum2 = fraTippanalyse->cboDatum2;
-  lstErgebnis = fraTippanalyse->lstErgebnis;
-  lstGesamt = fraTippanalyse->lstGesamt;
-  lstErwartet = fraTippanalyse->lstErwartet;
+  MakeTipListColumn(kTipRowsShown);
+  cmdGenerieren = AddTipButton("cmdGenerieren", "System (neu) erstellen");
+  AddAnalyseButton();
+  AddFileRow();
+  MakeAnalysisPanel();
 
   layout->addWidget(fraTippsystem, 0, 0, 1, 2);
   layout->addWidget(fraTippliste, 1, 0);
   layout->addWidget(fraTippanalyse, 1, 1);
   layout->setColumnStretch(1, 1);
-
-  range_ = new ToolDrawRange(platform_, this, fraTippanalyse->RangeControls());
-  analysis_ = new ToolTipAnalysis(
-      platform_, this, *range_,
-      {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt, lstErwartet}, Title());
-  saving_ = new ToolTipListSaving(platform_, this, *range_, *analysis_,
-                                  {txtDatei, cmdSpeichern, cmdAnzeigen}, Title());
 
   connect(cboSysDatei, &QComboBox::activated, this, &frmTool::ChooseSystem);
   connect(cmdGenerieren, &QPushButton::clicked, this, &frmTool::Generate);
@@ -97,7 +69,7 @@ bool frmTool::StartUp() {
   cboSysDatei->setCurrentIndex(0);
   ChooseSystem();
   if (!range_->SelectDrawFile(0)) return false;
-  FinishToolWindow(this, Title());
+  FinishWindow();
   return true;
 }
 
@@ -118,12 +90,9 @@ void frmTool::ChooseSystem() {
 
 void frmTool::Generate() {
   const NumberMap map = MakeNumberMap(random_);
-  analysis_->SetTips(RelabelRows(ChosenSystem().rows, map));
-  analysis_->UpdateTipCounter(kCounterPattern);
+  ShowTips(RelabelRows(ChosenSystem().rows, map), kCounterPattern);
   txtDatei->setText(cboSysDatei->currentText().left(3).toLower() + "-garantie-" +
                     QString::fromStdString(FormatDashed(platform_.Today())) + ".txt");
-  analysis_->ResetAnalysis();
-  if (saving_ != nullptr) saving_->ListChanged();
 }
 
 void frmTool::Save() {

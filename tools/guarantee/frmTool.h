@@ -1,29 +1,20 @@
 #pragma once
 
-#include <QMainWindow>
-
 #include "common/Random.h"
+#include "toolkit/widgets/ToolWindow.h"
 
 class QComboBox;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListView;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace zalvero {
 
-class AnalysisPanel;
-class Platform;
-class ToolDrawRange;
-class ToolTipAnalysis;
-class ToolTipListSaving;
 struct GuaranteeSystem;
 
 // Sendravik's window: a built-in guarantee system relabelled at random into a tip list, with the
 // shared analysis, saving and showing.
-class frmTool : public QMainWindow {
+class frmTool : public ToolWindow {
   Q_OBJECT
 
  public:
@@ -44,31 +35,12 @@ class frmTool : public QMainWindow {
   QComboBox* cboSysDatei;
   QComboBox* cboSystem;
   QPlainTextEdit* txtTippsystem;
-  QGroupBox* fraTippliste;
-  QLabel* lblZaehler;
-  QListView* lstTippliste;
   QPushButton* cmdGenerieren;
-  QPushButton* cmdAnalyse;
-  QLineEdit* txtDatei;
-  QPushButton* cmdSpeichern;
-  QPushButton* cmdAnzeigen;
-  AnalysisPanel* fraTippanalyse;
-  QComboBox* cboDatei;
-  QComboBox* cboZiehungen;
-  QComboBox* cboDatum1;
-  QComboBox* cboDatum2;
-  QListView* lstErgebnis;
-  QListView* lstGesamt;
-  QListView* lstErwartet;
 
  private:
   const GuaranteeSystem& ChosenSystem() const;
 
-  Platform& platform_;
   Random random_;
-  ToolDrawRange* range_;
-  ToolTipAnalysis* analysis_;
-  ToolTipListSaving* saving_;
 };
 
 }  // namespace zalvero

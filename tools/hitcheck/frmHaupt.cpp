@@ -8,7 +8,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Chance.h"
@@ -16,7 +15,6 @@
 #include "common/widgets/NumberGrid.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/WindowKit.h"
-#include "toolkit/ToolTitle.h"
 #include "toolkit/widgets/ToolControls.h"
 #include "toolkit/widgets/ToolPaths.h"
 #include "toolkit/widgets/ToolTipAnalysis.h"
@@ -37,8 +35,6 @@ constexpr const char* kHitResultStart = "00 00 00 00 00 00  ";
 // The widest entry chance can give: eleven tips, a 6er with the player's Superzahl.
 constexpr const char* kWideExpected = "0,000000079 mal 6er + SZ";
 
-QString Title() { return QString::fromStdString(ToolTitle(kToolName, kToolVersion)); }
-
 int ListHeight(const QListView* list, int rows) {
   return rows * (QFontMetrics(list->font()).height() + 2) + 2 * list->frameWidth() + 2;
 }
@@ -50,36 +46,20 @@ NumberSet AllNumbersBut(int hidden) {
   return numbers;
 }
 
-void SelectLast(QListView* list) {
-  const int rows = list->model()->rowCount();
-  if (rows == 0) return;
-  const QModelIndex last = list->model()->index(rows - 1, 0);
-  list->setCurrentIndex(last);
-  list->scrollTo(last);
-}
-
 }  // namespace
 
 frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_picker)
-    : platform_(platform),
+    : ToolWindow(platform, "frmHaupt", kToolName, kToolVersion, std::move(file_picker)),
       cents_per_tip_(ToolStakeCents(platform)),
       player_superzahl_(ToolPlayerSuperzahl(platform)),
-      file_picker_(std::move(file_picker)),
       draw_picker_(std::move(draw_picker)) {
-  if (!file_picker_)
-    file_picker_ = [this](QWidget* owner) { return PickTipListFile(platform_, owner); };
   if (!draw_picker_) draw_picker_ = [this](QWidget* owner) { return PickDraw(platform_, owner); };
-  QWidget* area = SetUpToolWindow(this, "frmHaupt");
-  auto* columns = new QHBoxLayout(area);
-  columns->setContentsMargins(8, 8, 8, 8);
-  columns->setSpacing(8);
+  QWidget* area = Area();
+  auto* columns = MakeAreaLayout<QHBoxLayout>();
 
-  auto* tips = new TipListColumn(area, platform_, kTipRowsShown);
-  fraTippliste = tips;
-  lblZaehler = tips->lblZaehler;
-  lstTippliste = tips->lstTippliste;
-  cmdOeffnen = tips->AddButton("cmdOeffnen", "Öffnen");
-  cmdAnalyse = tips->AddAnalyseButton();
+  MakeTipListColumn(kTipRowsShown);
+  AddOpenButton();
+  AddAnalyseButton();
 
   fraTipp = MakeFrame(area, "fraTipp", "Ziehung");
   cmdDatenbank = MakeButton(fraTipp, "cmdDatenbank", "aus Datenbank holen...");
@@ -153,7 +133,6 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
   });
   connect(cboZusatzzahl, &QComboBox::activated, this, &frmHaupt::ChooseBonus);
   connect(cboTreffer, &QComboBox::activated, this, &frmHaupt::ClearResults);
-  connect(cmdOeffnen, &QPushButton::clicked, this, &frmHaupt::OpenTipList);
   connect(cmdDatenbank, &QPushButton::clicked, this, &frmHaupt::TakeDraw);
   connect(cmdAnalyse, &QPushButton::clicked, this, &frmHaupt::Analyse);
 }
@@ -166,13 +145,7 @@ void frmHaupt::StartUp() {
   ChooseBonus();
   for (int h = 1; h <= kTipSize; ++h) cboTreffer->addItem(QString("%1er").arg(h));
   cboTreffer->setCurrentIndex(kDefaultMinimum - 1);
-  FinishToolWindow(this, Title());
-}
-
-void frmHaupt::ShowAndOpen() {
-  show();
-  // Once the window is on the screen, so that the picker opens over it.
-  QTimer::singleShot(0, this, &frmHaupt::OpenTipList);
+  FinishWindow();
 }
 
 int frmHaupt::Bonus() const {
@@ -186,9 +159,7 @@ int frmHaupt::DrawSuperzahl() const {
 }
 
 void frmHaupt::OpenTipList() {
-  const std::filesystem::path path = file_picker_(this);
-  if (path.empty()) return;
-  std::optional<std::vector<TipRow>> tips = ReadPickedTipList(platform_, this, path);
+  std::optional<std::vector<TipRow>> tips = PickTipList();
   if (!tips) return;
   tip_model_->BeginReset();
   tips_ = std::move(*tips);

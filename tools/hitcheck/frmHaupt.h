@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QMainWindow>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "common/widgets/NumberPictures.h"
-#include "toolkit/widgets/frmDatei.h"
+#include "toolkit/widgets/ToolWindow.h"
 #include "tools/hitcheck/frmDatenbank.h"
 
 class QComboBox;
 class QGroupBox;
-class QLabel;
-class QListView;
 class QPushButton;
 
 namespace zalvero {
@@ -23,7 +20,7 @@ class Platform;
 
 // Morquell's window: every tip of a tip-list file checked against one draw, marked on the grid or
 // taken from a draw file.
-class frmHaupt : public QMainWindow {
+class frmHaupt : public ToolWindow {
   Q_OBJECT
 
  public:
@@ -34,10 +31,10 @@ class frmHaupt : public QMainWindow {
   // chosen.
   void StartUp();
   // Shows the window and opens the file picker over it at once.
-  void ShowAndOpen();
+  void ShowAndOpen() { ShowThenOpen(); }
 
   // The Click of cmdOeffnen: the tips of the chosen file replace the list.
-  void OpenTipList();
+  void OpenTipList() override;
   // The Click of cmdDatenbank: six numbers and the bonus number of a chosen draw in one step.
   void TakeDraw();
   // The Click of cmdAnalyse.
@@ -48,21 +45,14 @@ class frmHaupt : public QMainWindow {
   // The Superzahl chosen in cboZusatzzahl, kNoSuperzahl when none is.
   int DrawSuperzahl() const;
 
-  QGroupBox* fraTippliste;
-  QLabel* lblZaehler;
-  QListView* lstTippliste;
-  QPushButton* cmdOeffnen;
-  QPushButton* cmdAnalyse;
   QGroupBox* fraTipp;
   QPushButton* cmdDatenbank;
   NumberGrid* picTipp;
   QComboBox* cboZusatzzahl;
+  // Holds lstGesamt, beside it lstErwartet (what chance expects of the same tips against the
+  // draw), and lstErgebnis.
   QGroupBox* fraTrefferliste;
-  QListView* lstGesamt;
-  // What chance expects of the same tips against the draw, beside the totals.
-  QListView* lstErwartet;
   QComboBox* cboTreffer;
-  QListView* lstErgebnis;
 
  private:
   // The Click of cboZusatzzahl: the bonus number cannot be marked, so its cell is hidden.
@@ -71,11 +61,9 @@ class frmHaupt : public QMainWindow {
   void ShowResults(std::vector<std::string> hits, std::vector<std::string> totals,
                    std::vector<std::string> expected);
 
-  Platform& platform_;
   // Read as the window opens.
   std::int64_t cents_per_tip_;
   int player_superzahl_;
-  FilePicker file_picker_;
   DrawPicker draw_picker_;
   NumberPictures imgZahl_;
   std::vector<TipRow> tips_;

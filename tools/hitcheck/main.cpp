@@ -1,18 +1,6 @@
-#include <QApplication>
-
-#include "common/widgets/Application.h"
-#include "common/widgets/QtPlatform.h"
+#include "toolkit/widgets/RunTool.h"
 #include "tools/hitcheck/frmHaupt.h"
 
 int main(int argc, char* argv[]) {
-  zalvero::RequireGraphicalSession();
-  zalvero::SuiteApplication app(argc, argv);
-  zalvero::SetUpApplication(app, zalvero::IconMark::kTick);
-  const auto folders = zalvero::FindSuiteFoldersOrShowError();
-  if (!folders) return 1;
-  zalvero::QtPlatform platform(*folders);
-  zalvero::frmHaupt window(platform);
-  window.StartUp();
-  window.ShowAndOpen();
-  return app.exec();
+  return zalvero::RunToolWindow<zalvero::frmHaupt>(argc, argv, zalvero::IconMark::kTick);
 }

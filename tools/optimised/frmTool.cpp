@@ -2,19 +2,15 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "common/Date.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/WindowKit.h"
-#include "toolkit/ToolTitle.h"
 #include "toolkit/widgets/ToolControls.h"
+#include "toolkit/widgets/ToolDrawRange.h"
 #include "toolkit/widgets/ToolTipListSaving.h"
 #include "tools/optimised/ToolInfo.h"
 
@@ -25,29 +21,19 @@ namespace {
 constexpr const char* kCounterPattern = "0.00 ";
 constexpr int kTipRowsShown = 22;
 
-QString Title() { return QString::fromStdString(ToolTitle(kToolName, kToolVersion)); }
-
 }  // namespace
 
-frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.RandomSeed()) {
-  QWidget* area = SetUpToolWindow(this, "frmTool");
-  auto* layout = new QGridLayout(area);
-  layout->setContentsMargins(8, 8, 8, 8);
-  layout->setSpacing(8);
+frmTool::frmTool(Platform& platform)
+    : ToolWindow(platform, "frmTool", kToolName, kToolVersion), random_(platform.RandomSeed()) {
+  auto* layout = MakeAreaLayout<QGridLayout>();
 
-  auto* tips = new TipListColumn(area, platform_, kTipRowsShown);
-  fraTippliste = tips;
-  lblZaehler = tips->lblZaehler;
-  lstTippliste = tips->lstTippliste;
-  cmdGenerieren = tips->AddButton("cmdGenerieren", "Ferunda (neu) erstellen");
-  cmdAnalyse = tips->AddAnalyseButton();
-  cmdSystem = tips->AddButton("cmdSystem", "System 64 mit 3er Verschiebung");
-  tips->AddFileRow();
-  txtDatei = tips->txtDatei;
-  cmdSpeichern = tips->cmdSpeichern;
-  cmdAnzeigen = tips->cmdAnzeigen;
+  MakeTipListColumn(kTipRowsShown);
+  cmdGenerieren = AddTipButton("cmdGenerieren", "Ferunda (neu) erstellen");
+  AddAnalyseButton();
+  cmdSystem = AddTipButton("cmdSystem", "System 64 mit 3er Verschiebung");
+  AddFileRow();
 
-  fraTippoption = MakeFrame(area, "fraTippoption", "Tippoption");
+  fraTippoption = MakeFrame(Area(), "fraTippoption", "Tippoption");
   const char* captions[] = {"Beliebige Zahl NICHT berücksichtigen (Zufall)",
                             "Die folgende Zahl NICHT berücksichtigen:"};
   for (std::size_t k = 0; k < optZahlNein.size(); ++k) {
@@ -64,27 +50,13 @@ frmTool::frmTool(Platform& platform) : platform_(platform), random_(platform.Ran
   options->addWidget(cboZahlNein, 1, 1, Qt::AlignLeft);
   options->setColumnStretch(2, 1);
 
-  fraTippanalyse = new AnalysisPanel(area);
-  cboDatei = fraTippanalyse->cboDatei;
-  cboZiehungen = fraTippanalyse->cboZiehungen;
-  cboDatum1 = fraTippanalyse->cboDatum1;
-  cboDatum2 = fraTippanalyse->cboDatum2;
-  lstErgebnis = fraTippanalyse->lstErgebnis;
-  lstGesamt = fraTippanalyse->lstGesamt;
-  lstErwartet = fraTippanalyse->lstErwartet;
+  MakeAnalysisPanel();
 
   layout->addWidget(fraTippliste, 0, 0, 2, 1);
   layout->addWidget(fraTippoption, 0, 1);
   layout->addWidget(fraTippanalyse, 1, 1);
   layout->setColumnStretch(1, 1);
   layout->setRowStretch(1, 1);
-
-  range_ = new ToolDrawRange(platform_, this, fraTippanalyse->RangeControls());
-  analysis_ = new ToolTipAnalysis(
-      platform_, this, *range_,
-      {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt, lstErwartet}, Title());
-  saving_ = new ToolTipListSaving(platform_, this, *range_, *analysis_,
-                                  {txtDatei, cmdSpeichern, cmdAnzeigen}, Title());
 
   for (QRadioButton* option : optZahlNein)
     connect(option, &QRadioButton::clicked, this, &frmTool::ChooseOption);
@@ -102,7 +74,7 @@ bool frmTool::StartUp() {
   // Proposed once: the name keeps the day the tool was started.
   txtDatei->setText("ferunda-" + QString::fromStdString(FormatDashed(platform_.Today())) + ".txt");
   Generate();
-  FinishToolWindow(this, Title());
+  FinishWindow();
   return true;
 }
 
@@ -125,10 +97,7 @@ void frmTool::Widen() {
 }
 
 void frmTool::ShowTips(const std::vector<Tip>& tips) {
-  analysis_->SetTips(TipLines(tips));
-  analysis_->UpdateTipCounter(kCounterPattern);
-  analysis_->ResetAnalysis();
-  if (saving_ != nullptr) saving_->ListChanged();
+  ToolWindow::ShowTips(TipLines(tips), kCounterPattern);
 }
 
 void frmTool::Save() {

@@ -10,6 +10,7 @@
 #include "common/widgets/testing/ModelRows.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
+#include "toolkit/testing/ToolWindowTest.h"
 #include "tools/combinations/CombinationListModel.h"
 #include "tools/combinations/frmTool.h"
 
@@ -17,8 +18,6 @@ namespace zalvero {
 namespace {
 
 using namespace zalvero::testing;
-
-using Kind = RecordingPlatform::Kind;
 
 // Every caption the window shows, in order.
 class CaptionRecorder : public QObject, protected AppFolderFixture {
@@ -53,17 +52,11 @@ std::string SixtyDraws() {
 
 }  // namespace
 
-class FrmToolTest : public QObject, protected AppFolderFixture {
+class FrmToolTest : public QObject, protected ToolWindowFixture<frmTool> {
   Q_OBJECT
 
  private:
-  std::unique_ptr<frmTool> window_;
-
-  frmTool& Start() {
-    window_ = std::make_unique<frmTool>(*platform_);
-    [&] { QVERIFY(window_->StartUp()); }();
-    return *window_;
-  }
+  frmTool& Start() { return StartWindow(); }
 
   static void Select(QComboBox* list, int index) {
     list->setCurrentIndex(index);
@@ -76,10 +69,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     folder_->Write("Samstag.txt", SixtyDraws());
     folder_->Write("Mittwoch.txt", "02.01.2008  01 02 03 04 05 06 / 07");
   }
-  void cleanup() {
-    window_.reset();
-    folder_.reset();
-  }
+  void cleanup() { CloseWindow(); }
 
   // Under Qt's model tester, which checks every signal against the rows before and after.
   void combinationModelListsTheChosenCombinationsInTheirOrder() {
@@ -125,12 +115,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     QVERIFY(platform_->events.empty());
   }
 
-  void aMissingDrawFileEndsTheTool() {
-    std::filesystem::remove(folder_->Path() / "Samstag.txt");
-    frmTool w(*platform_);
-    QVERIFY(!w.StartUp());
-    QCOMPARE(platform_->events.back().kind, Kind::kEndProgram);
-  }
+  void aMissingDrawFileEndsTheTool() { VerifyAMissingDrawFileEndsTheTool(); }
 
   void oneDrawGivesItsFifteenPairsOrTwentyTriples() {
     const struct {

@@ -9,6 +9,7 @@
 #include "common/testing/TempFolder.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
+#include "toolkit/testing/ToolWindowTest.h"
 #include "toolkit/widgets/frmDatei.h"
 #include "tools/completecheck/frmTool.h"
 
@@ -28,21 +29,18 @@ const TipList kSaved{"2er Garantie-System vom 01.07.2024",
 
 }  // namespace
 
-class FrmToolTest : public QObject, protected AppFolderFixture {
+class FrmToolTest : public QObject, protected ToolWindowFixture<frmTool> {
   Q_OBJECT
 
  private:
-  std::unique_ptr<frmTool> window_;
   std::filesystem::path picked_;  // what the stand-in picker hands back
   int pickings_ = 0;
 
   frmTool& Start() {
-    window_ = std::make_unique<frmTool>(*platform_, [this](QWidget*) {
+    return StartWindow([this](QWidget*) {
       ++pickings_;
       return picked_;
     });
-    [&] { QVERIFY(window_->StartUp()); }();
-    return *window_;
   }
 
   std::filesystem::path Saved(const std::string& name) {
@@ -56,16 +54,11 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
  private slots:
 
   void init() {
-    MakeAppFolder();
-    folder_->Write("Samstag.txt",
-                   "05.01.2002  01 02 03 04 05 06 / 07\r\n12.01.2002  10 20 30 40 41 49 / 01");
+    MakeAppFolderWithTwoDraws();
     picked_.clear();
     pickings_ = 0;
   }
-  void cleanup() {
-    window_.reset();
-    folder_.reset();
-  }
+  void cleanup() { CloseWindow(); }
 
   void startsWithSaturdayAndThePickerOverIt() {
     Saved("liste.txt");
@@ -77,14 +70,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     QCOMPARE(w.cboDatum2->currentIndex(), 1);
     QVERIFY(w.cmdAnalyse->isEnabled());
 
-    QTimer chooser;
-    connect(&chooser, &QTimer::timeout, [&] {
-      if (auto* picker = qobject_cast<frmDatei*>(QApplication::activeModalWidget()))
-        picker->cmdOeffnen->click();
-    });
-    chooser.start(10);
-    w.ShowAndOpen();
-    QTRY_COMPARE(Items(w.lstTippliste).size(), 3);
+    ShowAndChooseFirstFile(w, 3);
   }
 
   void openingReadsTheTipsOfAToolFileInOrder() {

@@ -14,6 +14,7 @@
 #include "common/testing/TipTexts.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
+#include "toolkit/testing/ToolWindowTest.h"
 #include "tools/filter/frmHaupt.h"
 
 namespace zalvero {
@@ -40,17 +41,14 @@ constexpr const char* kFile =
 
 }  // namespace
 
-class FrmHauptTest : public QObject, protected AppFolderFixture {
+class FrmHauptTest : public QObject, protected ToolWindowFixture<frmHaupt> {
   Q_OBJECT
 
  private:
-  std::unique_ptr<frmHaupt> window_;
   std::filesystem::path picked_;
 
   frmHaupt& Start() {
-    window_ = std::make_unique<frmHaupt>(*platform_, [this](QWidget*) { return picked_; });
-    window_->StartUp();
-    return *window_;
+    return StartWindow([this](QWidget*) { return picked_; });
   }
 
   frmHaupt& StartWithTips() {
@@ -70,10 +68,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     platform_->today = Date{17, 5, 2008};
     picked_.clear();
   }
-  void cleanup() {
-    window_.reset();
-    folder_.reset();
-  }
+  void cleanup() { CloseWindow(); }
 
   void startsWithTheDefaultFiltersAndThePickerOverIt() {
     frmHaupt w(*platform_);
@@ -102,14 +97,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     QCOMPARE(w.lblZaehler->text(), QString("0 Tipps - 0,00 €"));
     QVERIFY(!w.cmdAnzeigen->isEnabled());
 
-    QTimer chooser;
-    connect(&chooser, &QTimer::timeout, [&] {
-      if (auto* picker = qobject_cast<frmDatei*>(QApplication::activeModalWidget()))
-        picker->cmdOeffnen->click();
-    });
-    chooser.start(10);
-    w.ShowAndOpen();
-    QTRY_COMPARE(Items(w.lstTippliste).size(), 6);
+    ShowAndChooseFirstFile(w, 6);
   }
 
   void openingKeepsTheTipsInFileOrder() {
@@ -268,8 +256,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     QCOMPARE(lines->front(), std::string("Filter-Ergebnis vom 17.05.2008"));
     QCOMPARE((*lines)[2], std::string("Tippanzahl = 4 / Einsatz = 4,80 Euro"));
     QCOMPARE((*lines)[lines->size() - 2], std::string("Plovenna 1.10 (Zusatztool f\xFCr Zalvero)"));
-    std::vector<std::string> shown;
-    for (const QString& tip : Items(w.lstTippliste)) shown.push_back(tip.toStdString());
+    const std::vector<std::string> shown = Tips(w.lstTippliste);
     QCOMPARE(testing::ReadTipTexts(path), shown);
     QVERIFY(w.cmdAnzeigen->isEnabled());
     QVERIFY(platform_->events.empty());

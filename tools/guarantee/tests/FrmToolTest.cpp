@@ -17,6 +17,7 @@
 #include "common/testing/TipTexts.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
+#include "toolkit/testing/ToolWindowTest.h"
 #include "tools/guarantee/frmTool.h"
 
 namespace zalvero {
@@ -25,12 +26,6 @@ namespace {
 using namespace zalvero::testing;
 
 using Kind = RecordingPlatform::Kind;
-
-std::vector<std::string> Tips(const QListView* list) {
-  std::vector<std::string> tips;
-  for (const QString& entry : Items(list)) tips.push_back(entry.toStdString());
-  return tips;
-}
 
 // Each generated list is a sorted list of six distinct ascending numbers per row.
 void VerifyGeneratedList(const QListView* list, int rows) {
@@ -43,30 +38,19 @@ void VerifyGeneratedList(const QListView* list, int rows) {
 
 }  // namespace
 
-class FrmToolTest : public QObject, protected AppFolderFixture {
+class FrmToolTest : public QObject, protected ToolWindowFixture<frmTool> {
   Q_OBJECT
 
  private:
-  std::unique_ptr<frmTool> window_;
-
-  frmTool& Start() {
-    window_ = std::make_unique<frmTool>(*platform_);
-    [&] { QVERIFY(window_->StartUp()); }();
-    return *window_;
-  }
+  frmTool& Start() { return StartWindow(); }
 
  private slots:
 
   void init() {
-    MakeAppFolder();
-    folder_->Write("Samstag.txt",
-                   "05.01.2002  01 02 03 04 05 06 / 07\r\n12.01.2002  10 20 30 40 41 49 / 01");
+    MakeAppFolderWithTwoDraws();
     platform_->today = Date{5, 3, 2008};
   }
-  void cleanup() {
-    window_.reset();
-    folder_.reset();
-  }
+  void cleanup() { CloseWindow(); }
 
   void startsWithTheNineteenRowSystemGenerated() {
     frmTool& w = Start();
@@ -91,12 +75,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     QVERIFY(platform_->events.empty());
   }
 
-  void aMissingDrawFileEndsTheTool() {
-    std::filesystem::remove(folder_->Path() / "Samstag.txt");
-    frmTool w(*platform_);
-    QVERIFY(!w.StartUp());
-    QCOMPARE(platform_->events.back().kind, Kind::kEndProgram);
-  }
+  void aMissingDrawFileEndsTheTool() { VerifyAMissingDrawFileEndsTheTool(); }
 
   void choosingTheOtherSystemShowsAndGeneratesIt() {
     frmTool& w = Start();

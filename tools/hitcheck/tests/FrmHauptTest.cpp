@@ -10,6 +10,7 @@
 #include "common/widgets/NumberGrid.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
+#include "toolkit/testing/ToolWindowTest.h"
 #include "tools/hitcheck/frmDatenbank.h"
 #include "tools/hitcheck/frmHaupt.h"
 
@@ -52,21 +53,18 @@ constexpr const char* kSaturday =
 
 }  // namespace
 
-class FrmHauptTest : public QObject, protected AppFolderFixture {
+class FrmHauptTest : public QObject, protected ToolWindowFixture<frmHaupt> {
   Q_OBJECT
 
  private:
-  std::unique_ptr<frmHaupt> window_;
   std::filesystem::path picked_file_;
   std::string picked_draw_;
 
   frmHaupt& Start() {
-    window_ = std::make_unique<frmHaupt>(
-        *platform_, [this](QWidget*) { return picked_file_; },
-        [this](QWidget*) { return picked_draw_; });
-    window_->StartUp();
-    window_->show();
-    return *window_;
+    frmHaupt& w = StartWindow([this](QWidget*) { return picked_file_; },
+                              [this](QWidget*) { return picked_draw_; });
+    w.show();
+    return w;
   }
 
   frmHaupt& StartWithTips() {
@@ -96,10 +94,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     picked_file_.clear();
     picked_draw_.clear();
   }
-  void cleanup() {
-    window_.reset();
-    folder_.reset();
-  }
+  void cleanup() { CloseWindow(); }
 
   void startsWithBonusOneHiddenAndThePickerOverIt() {
     frmHaupt w(*platform_);
@@ -120,14 +115,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     QCOMPARE(w.lblZaehler->text(), QString("0 Tipps - 0,00 €"));
     QVERIFY(!w.cmdAnalyse->isEnabled());
 
-    QTimer chooser;
-    connect(&chooser, &QTimer::timeout, [&] {
-      if (auto* picker = qobject_cast<frmDatei*>(QApplication::activeModalWidget()))
-        picker->cmdOeffnen->click();
-    });
-    chooser.start(10);
-    w.ShowAndOpen();
-    QTRY_COMPARE(Items(w.lstTippliste).size(), 3);
+    ShowAndChooseFirstFile(w, 3);
   }
 
   void openingTakesTheTipLinesInFileOrder() {

@@ -16,6 +16,7 @@
 #include "common/testing/TipTexts.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
+#include "toolkit/testing/ToolWindowTest.h"
 #include "tools/optimised/frmTool.h"
 
 namespace zalvero {
@@ -54,30 +55,19 @@ void VerifyEightTipsOverFortyEightNumbers(const QListView* list) {
 
 }  // namespace
 
-class FrmToolTest : public QObject, protected AppFolderFixture {
+class FrmToolTest : public QObject, protected ToolWindowFixture<frmTool> {
   Q_OBJECT
 
  private:
-  std::unique_ptr<frmTool> window_;
-
-  frmTool& Start() {
-    window_ = std::make_unique<frmTool>(*platform_);
-    [&] { QVERIFY(window_->StartUp()); }();
-    return *window_;
-  }
+  frmTool& Start() { return StartWindow(); }
 
  private slots:
 
   void init() {
-    MakeAppFolder();
-    folder_->Write("Samstag.txt",
-                   "05.01.2002  01 02 03 04 05 06 / 07\r\n12.01.2002  10 20 30 40 41 49 / 01");
+    MakeAppFolderWithTwoDraws();
     platform_->today = Date{5, 3, 2008};
   }
-  void cleanup() {
-    window_.reset();
-    folder_.reset();
-  }
+  void cleanup() { CloseWindow(); }
 
   void startsWithEightTipsOverFortyEightNumbers() {
     frmTool& w = Start();
@@ -98,12 +88,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     QVERIFY(platform_->events.empty());
   }
 
-  void aMissingDrawFileEndsTheTool() {
-    std::filesystem::remove(folder_->Path() / "Samstag.txt");
-    frmTool w(*platform_);
-    QVERIFY(!w.StartUp());
-    QCOMPARE(platform_->events.back().kind, Kind::kEndProgram);
-  }
+  void aMissingDrawFileEndsTheTool() { VerifyAMissingDrawFileEndsTheTool(); }
 
   void aChosenNumberIsLeftOutAndEveryChoiceRegenerates() {
     frmTool& w = Start();
