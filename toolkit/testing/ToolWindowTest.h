@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/widgets/Accessibility.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "toolkit/widgets/frmDatei.h"
 
@@ -37,6 +38,7 @@ class ToolWindowFixture : protected AppFolderFixture {
   // The window with the tests' stand-in pickers, started; a start that ends the tool fails.
   template <class... Pickers>
   Window& StartWindow(Pickers&&... pickers) {
+    InstallAccessibility();  // as every program's start does
     window_ = std::make_unique<Window>(*platform_, std::forward<Pickers>(pickers)...);
     if constexpr (std::is_same_v<decltype(window_->StartUp()), bool>)
       [&] { QVERIFY(window_->StartUp()); }();
@@ -57,6 +59,12 @@ class ToolWindowFixture : protected AppFolderFixture {
     Window w(*platform_);
     QVERIFY(!w.StartUp());
     QCOMPARE(platform_->events.back().kind, RecordingPlatform::Kind::kEndProgram);
+  }
+
+  // A screen reader can tell every control of the started window apart.
+  void VerifyEveryControlSaysWhatItIs(QWidget& window) {
+    const QStringList faults = UnnamedControls(&window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 
   // The window goes before the folder it reads.

@@ -53,6 +53,8 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QGroupBox("Tippanalyse", parent)
   cboDatum2 = range.cboDatum2;
   lstErgebnis = MakeLongListView(this, "lstErgebnis");
   lstGesamt = MakeLongListView(this, "lstGesamt");
+  NameControl(lstErgebnis, "Trefferliste");
+  NameControl(lstGesamt, "Gesamtergebnis");
   lstErwartet = MakeLongListView(this, "lstErwartet");
   lstErwartet->setAccessibleName("Zufall erwartet");
 
@@ -137,6 +139,7 @@ QLabel* MakeTipCounter(QWidget* parent, const Platform& platform) {
 
 QListView* MakeTipList(QWidget* parent, int rows) {
   QListView* list = MakeLongListView(parent, "lstTippliste");
+  NameControl(list, "Tippliste");
   const QFontMetrics metrics(list->font());
   list->setMinimumWidth(TextIndent(list) + metrics.horizontalAdvance("00 00 00 00 00 00") + 12 +
                         list->verticalScrollBar()->sizeHint().width());

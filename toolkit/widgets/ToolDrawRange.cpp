@@ -28,6 +28,10 @@ DrawRangeControls MakeDrawRangeControls(QWidget* parent) {
   controls.cboZiehungen = MakeLongComboBox(parent, "cboZiehungen", 240, kGrows);
   controls.cboDatum1 = MakeLongComboBox(parent, "cboDatum1", 96, kGrows);
   controls.cboDatum2 = MakeLongComboBox(parent, "cboDatum2", 96, kGrows);
+  NameControl(controls.cboDatei, "Ziehungsdatei");
+  NameControl(controls.cboZiehungen, "Ziehungen");
+  NameControl(controls.cboDatum1, "Von Datum");
+  NameControl(controls.cboDatum2, "Bis Datum");
   return controls;
 }
 

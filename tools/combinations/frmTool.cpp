@@ -102,6 +102,8 @@ frmTool::frmTool(Platform& platform) : ToolWindow(platform, "frmTool", kToolName
   lblErwartet->setMinimumHeight(lblErwartet->fontMetrics().height());
   lstDreier = MakeResultList(fraErgebnis, "lstDreier");
   lstDreierSort = MakeResultList(fraErgebnis, "lstDreierSort");
+  NameControl(lstDreier, "Sortiert nach Zahlen");
+  NameControl(lstDreierSort, "Sortiert nach Anzahl");
   auto* results = new QGridLayout(fraErgebnis);
   results->addWidget(lblErwartet, 0, 0, 1, 2);
   results->addWidget(MakeLabel(fraErgebnis, {}, "Sortiert nach Zahlen:"), 1, 0);
@@ -123,6 +125,7 @@ frmTool::frmTool(Platform& platform) : ToolWindow(platform, "frmTool", kToolName
   chkWochen->setObjectName("chkWochen");
   cboWochen = new QComboBox(chkWochen);
   cboWochen->setObjectName("cboWochen");
+  NameControl(cboWochen, "Anzahl Wochen");
   for (const char* weeks : kWeeks) cboWochen->addItem(weeks);
   cboWochen->setEnabled(false);
   PlaceInGap(chkWochen, cboWochen);

@@ -1,6 +1,7 @@
 #include "tools/filter/frmHaupt.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -68,6 +69,8 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker picker)
   fraSumme = MakeFrame(area, "fraSumme", "Summe");
   cboSumme1 = MakeSumList(fraSumme, "cboSumme1", kDefaultLowerSum);
   cboSumme2 = MakeSumList(fraSumme, "cboSumme2", kDefaultUpperSum);
+  NameControl(cboSumme1, "Summe von");
+  NameControl(cboSumme2, "Summe bis");
   cmdSumme = MakeButton(fraSumme, "cmdSumme", "Filtern");
   auto* sums = new QGridLayout(fraSumme);
   sums->addWidget(MakeLabel(fraSumme, {}, "von:"), 0, 0);
@@ -195,6 +198,7 @@ void frmHaupt::OpenTipList() {
   tips_ = std::move(*tips);
   tip_model_->EndReset();
   shown_->Forget();
+  filtered_ = false;
   if (!tips_.empty())
     lstTippliste->setCurrentIndex(tip_model_->index(0, 0));
   else
@@ -236,7 +240,10 @@ void frmHaupt::RunFilter(const TipFilter& filter, const QGroupBox* frame) {
   tip_model_->BeginReset();
   const int removed = ApplyFilter(tips_, filter);
   tip_model_->EndReset();
-  if (removed > 0) shown_->Forget();
+  if (removed > 0) {
+    shown_->Forget();
+    filtered_ = true;
+  }
   if (!tips_.empty()) lstTippliste->setCurrentIndex(tip_model_->index(0, 0));
   UpdateCounter();
   const std::string count =
@@ -266,5 +273,12 @@ void frmHaupt::Save() {
 }
 
 void frmHaupt::ShowResult() { shown_->Show(platform_, this); }
+
+void frmHaupt::closeEvent(QCloseEvent* event) {
+  if (MayClose(platform_, this, filtered_ && !tips_.empty() && !shown_->Current()))
+    event->accept();
+  else
+    event->ignore();
+}
 
 }  // namespace zalvero

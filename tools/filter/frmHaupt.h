@@ -73,6 +73,10 @@ class frmHaupt : public ToolWindow {
   std::array<QRadioButton*, 5> optNachbarn{};  // optNachbarn[k - 2]: runs of k
   QPushButton* cmdNachbarn;
 
+ protected:
+  // A filtered list not saved yet is the user's work: closing asks first.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   QGroupBox* MakeSplitFrame(QWidget* parent, const char* name, const QString& title,
                             const char* box_name, const char* button_name,
@@ -86,6 +90,8 @@ class frmHaupt : public ToolWindow {
   std::int64_t cents_per_tip_;
   // The list saved last; gone once the list changes.
   std::unique_ptr<ShownFile> shown_;
+  // Tips filtered out since the list was opened or saved.
+  bool filtered_ = false;
   std::vector<TipRow> tips_;
   LinesModel* tip_model_;
 };

@@ -32,11 +32,13 @@ frmTool::frmTool(Platform& platform)
   fraTippsystem = MakeFrame(Area(), "fraTippsystem", "Tippsystem");
   cboSysDatei = new QComboBox(fraTippsystem);
   cboSysDatei->setObjectName("cboSysDatei");
+  NameControl(cboSysDatei, "Garantiesystem");
   for (const GuaranteeSystem* system : {&TwoMatchSystem(), &ThreeMatchSystem()})
     cboSysDatei->addItem(QString::fromUtf8(system->entry));
   cboSysDatei->setCurrentIndex(-1);
   cboSystem = new QComboBox(fraTippsystem);
   cboSystem->setObjectName("cboSystem");
+  NameControl(cboSystem, "Tippreihen des Systems");
   txtTippsystem = new QPlainTextEdit(fraTippsystem);
   txtTippsystem->setObjectName("txtTippsystem");
   txtTippsystem->setReadOnly(true);

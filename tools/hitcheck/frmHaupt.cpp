@@ -66,6 +66,7 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
   picTipp = new NumberGrid(imgZahl_, kTipSize, NumberGrid::TipLabel::kWithout, fraTipp);
   cboZusatzzahl = new QComboBox(fraTipp);
   cboZusatzzahl->setObjectName("cboZusatzzahl");
+  NameControl(cboZusatzzahl, "Zusatzzahl");
   auto* draw = new QGridLayout(fraTipp);
   draw->addWidget(cmdDatenbank, 0, 0, 1, 2);
   draw->addWidget(picTipp, 1, 0, 1, 2, Qt::AlignHCenter);
@@ -75,11 +76,14 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
 
   fraTrefferliste = MakeFrame(area, "fraTrefferliste", "Trefferliste");
   lstGesamt = MakeLongListView(fraTrefferliste, "lstGesamt");
+  NameControl(lstGesamt, "Gesamtergebnis");
   lstErwartet = MakeLongListView(fraTrefferliste, "lstErwartet");
   lstErwartet->setAccessibleName("Zufall erwartet");
   cboTreffer = new QComboBox(fraTrefferliste);
   cboTreffer->setObjectName("cboTreffer");
+  NameControl(cboTreffer, "Treffer ab");
   lstErgebnis = MakeLongListView(fraTrefferliste, "lstErgebnis");
+  NameControl(lstErgebnis, "Trefferliste");
   const QFontMetrics metrics(lstErgebnis->font());
   const int indent = lstErgebnis->frameWidth() + 4;
   lstErgebnis->setMinimumWidth(indent + metrics.horizontalAdvance(kWidestHit) + 8 +

@@ -43,6 +43,7 @@ frmTool::frmTool(Platform& platform)
   optZahlNein[0]->setChecked(true);
   cboZahlNein = new QComboBox(fraTippoption);
   cboZahlNein->setObjectName("cboZahlNein");
+  NameControl(cboZahlNein, "Ausgelassene Zahl");
   cboZahlNein->setEnabled(false);
   auto* options = new QGridLayout(fraTippoption);
   options->addWidget(optZahlNein[0], 0, 0, 1, 2);

@@ -235,6 +235,8 @@ class FrmToolTest : public QObject, protected ToolWindowFixture<frmTool> {
     QCOMPARE(by_count, text_order);
     QCOMPARE(w.lstDreierSort->currentIndex().row(), 18423);
   }
+
+  void everyControlSaysWhatItIs() { VerifyEveryControlSaysWhatItIs(Start()); }
 };
 
 }  // namespace zalvero

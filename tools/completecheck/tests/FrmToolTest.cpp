@@ -138,6 +138,8 @@ class FrmToolTest : public QObject, protected ToolWindowFixture<frmTool> {
     QCOMPARE(Items(w.lstTippliste).size(), 3);
     QCOMPARE(w.lblZaehler->text(), QString("3 Tipps - 3,60 €"));
   }
+
+  void everyControlSaysWhatItIs() { VerifyEveryControlSaysWhatItIs(Start()); }
 };
 
 }  // namespace zalvero

@@ -237,6 +237,29 @@ class FrmHauptTest : public QObject, protected ToolWindowFixture<frmHaupt> {
     QCOMPARE(w.lblZaehler->text(), QString("2 Tipps - 2,40 €"));
   }
 
+  // The user's filtering is lost only after a question; an opened or saved list closes at once.
+  void closingOverAnUnsavedFilteredListAsksFirst() {
+    frmHaupt& w = StartWithTips();
+    w.show();
+    QVERIFY(w.close());
+    QVERIFY(platform_->events.empty());
+    w.show();
+    w.cmdHT->click();
+    platform_->events.clear();
+    platform_->answers = {false};
+    QVERIFY(!w.close());
+    const std::vector<Event> asked = {
+        {Kind::kQuestion, "Die Tipps wurden noch nicht gespeichert. Trotzdem schließen?",
+         w.windowTitle()}};
+    QCOMPARE(platform_->events, asked);
+    w.cmdSpeichern->click();
+    QVERIFY(w.cmdAnzeigen->isEnabled());
+    platform_->events.clear();
+    QVERIFY(w.close());
+    QVERIFY(platform_->events.empty());
+    QCOMPARE(platform_->unscripted_questions, 0);
+  }
+
   void anEmptyListReportsNoneRemoved() {
     frmHaupt& w = Start();
     w.cmdHT->click();
@@ -294,6 +317,8 @@ class FrmHauptTest : public QObject, protected ToolWindowFixture<frmHaupt> {
              std::vector<std::string>{});
     QVERIFY(w.cmdAnzeigen->isEnabled());
   }
+
+  void everyControlSaysWhatItIs() { VerifyEveryControlSaysWhatItIs(Start()); }
 };
 
 }  // namespace zalvero

@@ -173,6 +173,8 @@ class FrmToolTest : public QObject, protected ToolWindowFixture<frmTool> {
         expected << QString("%1 mal %2").arg(totals[cls], 5, 10, QChar('0')).arg(cls);
     QCOMPARE(Items(w.lstGesamt), expected);
   }
+
+  void everyControlSaysWhatItIs() { VerifyEveryControlSaysWhatItIs(Start()); }
 };
 
 }  // namespace zalvero

@@ -291,6 +291,8 @@ class FrmHauptTest : public QObject, protected ToolWindowFixture<frmHaupt> {
         {Kind::kEndProgram, {}, {}}};
     QVERIFY(platform_->events == expected);
   }
+
+  void everyControlSaysWhatItIs() { VerifyEveryControlSaysWhatItIs(Start()); }
 };
 
 }  // namespace zalvero
