@@ -26,6 +26,9 @@ QFrame* ExportDialog::MakeStatisticControls(const QColor& border) {
   txtDateiStat = MakeExportNameBox(fraStatistik, QStringLiteral("txtDateiStat"));
   cmdSpeichernStat = MakeExportButton(fraStatistik, QStringLiteral("cmdSpeichernStat"),
                                       QStringLiteral("Speichern"));
+  cmdAnzeigenStat =
+      MakeExportButton(fraStatistik, QStringLiteral("cmdAnzeigenStat"), QStringLiteral("Anzeigen"));
+  shown_statistic_ = std::make_unique<ShownFile>(cmdAnzeigenStat);
   return range;
 }
 
@@ -36,6 +39,9 @@ void ExportDialog::MakeDrawsControls() {
   txtDateiZhg = MakeExportNameBox(fraZiehung, QStringLiteral("txtDateiZhg"));
   cmdSpeichernZhg =
       MakeExportButton(fraZiehung, QStringLiteral("cmdSpeichernZhg"), QStringLiteral("Speichern"));
+  cmdAnzeigenZhg =
+      MakeExportButton(fraZiehung, QStringLiteral("cmdAnzeigenZhg"), QStringLiteral("Anzeigen"));
+  shown_draws_ = std::make_unique<ShownFile>(cmdAnzeigenZhg);
 }
 
 void ExportDialog::AddStatisticRows(QGridLayout* grid, QFrame* range, int columns) {
@@ -52,11 +58,29 @@ void ExportDialog::AddDrawsRows(QGridLayout* grid, int columns) {
   grid->addWidget(txtDateiZhg, 1, 1, 1, columns - 1);
 }
 
+QHBoxLayout* ExportDialog::SaveAndShowRow(QPushButton* save, QPushButton* show) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(save);
+  buttons->addWidget(show);
+  return buttons;
+}
+
 void ExportDialog::FinishDialog(const QString& name, const QString& title) {
-  connect(cboStatistik, &QComboBox::currentIndexChanged, this, [this] { StatisticChanged(); });
-  KeepRangeInOrder(cboDatum1, cboDatum2, this, [this] { RangeChanged(); });
+  connect(cboStatistik, &QComboBox::currentIndexChanged, this, [this] {
+    shown_statistic_->Forget();
+    StatisticChanged();
+  });
+  KeepRangeInOrder(cboDatum1, cboDatum2, this, [this] {
+    shown_draws_->Forget();
+    RangeChanged();
+  });
   connect(cmdSpeichernStat, &QPushButton::clicked, this, [this] { SaveStatistic(); });
   connect(cmdSpeichernZhg, &QPushButton::clicked, this, [this] { SaveDraws(); });
+  connect(cmdAnzeigenStat, &QPushButton::clicked, this,
+          [this] { shown_statistic_->Show(platform_, this); });
+  connect(cmdAnzeigenZhg, &QPushButton::clicked, this,
+          [this] { shown_draws_->Show(platform_, this); });
 
   cboStatistik->setCurrentIndex(main_.ChosenStatistic());
   StatisticChanged();

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
+
+#include "common/widgets/SaveFile.h"
 
 class QColor;
 class QComboBox;
 class QFrame;
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,8 +22,9 @@ class MainContext;
 class Platform;
 
 // The frame both export dialogs stand on: a statistic of the main window's range above the draws
-// of a range chosen here, each with its file name and "Speichern". A dialog makes both frames'
-// controls, adds its own and lays them out, then calls FinishDialog.
+// of a range chosen here, each with its file name, "Speichern" and "Anzeigen" for the file saved
+// last. A dialog makes both frames' controls, adds its own and lays them out, then calls
+// FinishDialog.
 class ExportDialog : public QDialog {
   Q_OBJECT
 
@@ -30,12 +35,14 @@ class ExportDialog : public QDialog {
   QLabel* lblJahr2;
   QLineEdit* txtDateiStat;
   QPushButton* cmdSpeichernStat;
+  QPushButton* cmdAnzeigenStat;
 
   QGroupBox* fraZiehung;
   QComboBox* cboDatum1;
   QComboBox* cboDatum2;
   QLineEdit* txtDateiZhg;
   QPushButton* cmdSpeichernZhg;
+  QPushButton* cmdAnzeigenZhg;
 
  protected:
   explicit ExportDialog(MainContext& main);
@@ -58,8 +65,14 @@ class ExportDialog : public QDialog {
   virtual void SaveStatistic() = 0;
   virtual void SaveDraws() = 0;
 
+  // "Speichern" and "Anzeigen" side by side at the right.
+  static QHBoxLayout* SaveAndShowRow(QPushButton* save, QPushButton* show);
+
   MainContext& main_;
   Platform& platform_;
+  // The file saved last from each side; a statistic or range chosen since then is not it.
+  std::unique_ptr<ShownFile> shown_statistic_;
+  std::unique_ptr<ShownFile> shown_draws_;
 };
 
 }  // namespace zalvero

@@ -38,13 +38,13 @@ QFrame* MakeFolderNote(QWidget* parent, const char* name) {
   return box;
 }
 
-bool Save(Platform& platform, QWidget* owner, const MainContext& main, const QString& name,
-          const std::vector<std::string>& lines) {
+void Save(Platform& platform, QWidget* owner, const MainContext& main, const QString& name,
+          const std::vector<std::string>& lines, ShownFile& shown) {
   const std::string bytes = ExportBytes(lines);
-  return SaveTypedFile(platform, owner, main.AppFolderPath(kFolder), name,
-                       [&bytes](const std::filesystem::path& file) {
-                         return ReplaceFile(file, bytes);
-                       }) == SaveResult::kWritten;
+  shown.Saved(SaveTypedFile(
+                  platform, owner, main.AppFolderPath(kFolder), name,
+                  [&bytes](const std::filesystem::path& file) { return ReplaceFile(file, bytes); }),
+              main.AppFolderPath(kFolder), name);
 }
 
 }  // namespace
@@ -54,13 +54,13 @@ frmCsvSave::frmCsvSave(MainContext& main) : ExportDialog(main) {
   auto* statistic = new QGridLayout(fraStatistik);
   AddStatisticRows(statistic, range, 2);
   statistic->addWidget(MakeFolderNote(fraStatistik, "fraOrdnerStat"), 3, 0, 1, 2);
-  statistic->addWidget(cmdSpeichernStat, 4, 1, Qt::AlignRight);
+  statistic->addLayout(SaveAndShowRow(cmdSpeichernStat, cmdAnzeigenStat), 4, 0, 1, 2);
 
   MakeDrawsControls();
   auto* draws = new QGridLayout(fraZiehung);
   AddDrawsRows(draws, 2);
   draws->addWidget(MakeFolderNote(fraZiehung, "fraOrdnerZhg"), 2, 0, 1, 2);
-  draws->addWidget(cmdSpeichernZhg, 3, 1, Qt::AlignRight);
+  draws->addLayout(SaveAndShowRow(cmdSpeichernZhg, cmdAnzeigenZhg), 3, 0, 1, 2);
 
   FinishDialog(QStringLiteral("frmCsvSave"), QStringLiteral("CSV speichern"));
 }
@@ -81,13 +81,14 @@ void frmCsvSave::SaveStatistic() {
   const int statistic = cboStatistik->currentIndex();
   if (statistic < 0 || RefuseEmptyBonusChart(main_, this, statistic)) return;
   Save(platform_, this, main_, txtDateiStat->text(),
-       StatisticCsv(main_.Tables().statistics, static_cast<Statistic>(statistic)));
+       StatisticCsv(main_.Tables().statistics, static_cast<Statistic>(statistic)),
+       *shown_statistic_);
 }
 
 void frmCsvSave::SaveDraws() {
   const auto lines = SelectedLines(main_, cboDatum1, cboDatum2);
   if (lines.empty()) return;
-  Save(platform_, this, main_, txtDateiZhg->text(), DrawsCsv(lines));
+  Save(platform_, this, main_, txtDateiZhg->text(), DrawsCsv(lines), *shown_draws_);
 }
 
 }  // namespace zalvero

@@ -27,14 +27,6 @@ namespace {
 constexpr const char* kFolder = "Html";
 
 // "Speichern" and "Anzeigen" side by side at the right.
-QHBoxLayout* SaveAndShowRow(QPushButton* save, QPushButton* show) {
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(save);
-  buttons->addWidget(show);
-  return buttons;
-}
-
 // Header and footer buttons in a column beside a vertical line, right of the frame's controls.
 QHBoxLayout* BesideTemplateButtons(QWidget* frame, QLayout* controls, QPushButton* header,
                                    QPushButton* footer) {
@@ -56,12 +48,6 @@ frmHtmlSave::frmHtmlSave(MainContext& main) : ExportDialog(main) {
   BuildStatisticFrame();
   BuildDrawsFrame();
 
-  shown_statistic_ = std::make_unique<ShownFile>(cmdAnzeigenStat);
-  shown_draws_ = std::make_unique<ShownFile>(cmdAnzeigenZhg);
-  connect(cmdAnzeigenStat, &QPushButton::clicked, this,
-          [this] { shown_statistic_->Show(platform_, this); });
-  connect(cmdAnzeigenZhg, &QPushButton::clicked, this,
-          [this] { shown_draws_->Show(platform_, this); });
   connect(cmdHeaderStat, &QPushButton::clicked, this, [this] { OpenTemplate("Html_Header1.txt"); });
   connect(cmdFooterStat, &QPushButton::clicked, this, [this] { OpenTemplate("Html_Footer1.txt"); });
   connect(cmdHeaderZhg, &QPushButton::clicked, this, [this] { OpenTemplate("Html_Header2.txt"); });
@@ -71,9 +57,6 @@ frmHtmlSave::frmHtmlSave(MainContext& main) : ExportDialog(main) {
 
 void frmHtmlSave::BuildStatisticFrame() {
   QFrame* range = MakeStatisticControls(palette().mid().color());
-  cmdAnzeigenStat =
-      MakeExportButton(fraStatistik, QStringLiteral("cmdAnzeigenStat"), QStringLiteral("Anzeigen"));
-  cmdAnzeigenStat->setEnabled(false);
   cmdHeaderStat = MakeExportButton(fraStatistik, QStringLiteral("cmdHeaderStat"),
                                    QStringLiteral("HTML Header"));
   cmdFooterStat = MakeExportButton(fraStatistik, QStringLiteral("cmdFooterStat"),
@@ -87,9 +70,6 @@ void frmHtmlSave::BuildStatisticFrame() {
 
 void frmHtmlSave::BuildDrawsFrame() {
   MakeDrawsControls();
-  cmdAnzeigenZhg =
-      MakeExportButton(fraZiehung, QStringLiteral("cmdAnzeigenZhg"), QStringLiteral("Anzeigen"));
-  cmdAnzeigenZhg->setEnabled(false);
   cmdHeaderZhg =
       MakeExportButton(fraZiehung, QStringLiteral("cmdHeaderZhg"), QStringLiteral("HTML Header"));
   cmdFooterZhg =
@@ -104,13 +84,11 @@ void frmHtmlSave::BuildDrawsFrame() {
 void frmHtmlSave::StatisticChanged() {
   txtDateiStat->setText(
       ProposedStatisticName(main_, cboStatistik->currentIndex(), ExportKind::kHtml));
-  if (shown_statistic_) shown_statistic_->Forget();
 }
 
 void frmHtmlSave::RangeChanged() {
   const auto lines = SelectedLines(main_, cboDatum1, cboDatum2);
   txtDateiZhg->setText(ProposedDrawsName(main_, lines, ExportKind::kHtml));
-  if (shown_draws_) shown_draws_->Forget();
   // Without draws (an empty file) there is no page to write.
   cmdSpeichernZhg->setEnabled(!lines.empty());
 }

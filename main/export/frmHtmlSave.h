@@ -21,11 +21,9 @@ class frmHtmlSave : public ExportDialog {
  public:
   explicit frmHtmlSave(MainContext& main);
 
-  QPushButton* cmdAnzeigenStat;
   QPushButton* cmdHeaderStat;
   QPushButton* cmdFooterStat;
 
-  QPushButton* cmdAnzeigenZhg;
   QPushButton* cmdHeaderZhg;
   QPushButton* cmdFooterZhg;
 
@@ -39,10 +37,6 @@ class frmHtmlSave : public ExportDialog {
   void OpenTemplate(const char* name);
   // Both templates of a page; nothing, after naming the one beyond its limit, when one is.
   std::optional<PageFrame> ReadFrame(const char* header, const char* footer);
-
-  // The page saved last from each side; a name typed since then is not a page yet.
-  std::unique_ptr<ShownFile> shown_statistic_;
-  std::unique_ptr<ShownFile> shown_draws_;
 };
 
 }  // namespace zalvero

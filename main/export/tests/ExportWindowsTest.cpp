@@ -359,9 +359,10 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(window.lblJahr1->text(), QString("14.01.2004"));
     QCOMPARE(window.lblJahr2->text(), QString("21.01.2004"));
     QCOMPARE(window.txtDateiZhg->text(), QString("mi2004.csv"));
-    QVERIFY(window.findChild<QPushButton*>("cmdAnzeigenStat") == nullptr);
+    QVERIFY(!window.cmdAnzeigenStat->isEnabled() && !window.cmdAnzeigenZhg->isEnabled());
 
     window.cmdSpeichernStat->click();
+    QVERIFY(window.cmdAnzeigenStat->isEnabled() && !window.cmdAnzeigenZhg->isEnabled());
     QCOMPARE(Lines(Export("mi-geradeungerade.csv")),
              (std::vector<std::string>{"Gerade;Ungerade;Wert", "0;6;0", "1;5;0", "2;4;0", "3;3;2",
                                        "4;2;0", "5;1;0", "6;0;0"}));
@@ -371,6 +372,13 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(draws.size(), std::size_t{4});
     QCOMPARE(draws[3], std::string("21.01.2004;19;20;21;22;23;24;25;6;0;3;3;2;4;129"));
     QVERIFY(platform_->events.empty());
+    // Each side opens the file it saved; another statistic is not that file any more.
+    window.cmdAnzeigenZhg->click();
+    window.cboStatistik->setCurrentIndex(0);
+    QVERIFY(!window.cmdAnzeigenStat->isEnabled());
+    const std::vector<RecordingPlatform::Event> opened = {
+        {Kind::kOpenPath, platform_->app_folder + "/Export/mi2004.csv", {}}};
+    QCOMPARE(platform_->events, opened);
   }
 
   void aFailedWriteSaysSoAndKeepsTheOldFile() {
