@@ -126,12 +126,14 @@ void NumberCell::keyPressEvent(QKeyEvent* event) {
   QLabel::keyPressEvent(event);
 }
 
-void NumberCell::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
+void NumberCell::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  // The hand-set pixels grow whole at 150 % or 200 %: smoothed, the digits would blur.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  if (const QPixmap shown = pixmap(); !shown.isNull()) painter.drawPixmap(rect(), shown);
   if (!hasFocus()) return;
   // The style's dotted focus frame vanishes on the cell's own red frame; a frame in the
   // selection colour over it is plain to see.
-  QPainter painter(this);
   painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
   painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
