@@ -18,6 +18,7 @@
 #include "common/TipListFile.h"
 #include "common/testing/LargeFiles.h"
 #include "common/testing/TempFolder.h"
+#include "common/widgets/Accessibility.h"
 #include "common/widgets/WindowKit.h"
 #include "common/widgets/testing/ModelRows.h"
 #include "common/widgets/testing/RecordingPlatform.h"
@@ -474,6 +475,8 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     QVERIFY(PickTipListFile(*platform_, nullptr).empty());
     frmDatei listed(*platform_, nullptr);
     QVERIFY(!listed.lblHinweis->isVisibleTo(&listed));
+    InstallAccessibility();
+    QCOMPARE(UnnamedControls(&listed), QStringList());
     listed.cmdAbbrechen->click();
     QVERIFY(listed.Result().empty());
     QCOMPARE(listed.result(), int(QDialog::Rejected));

@@ -8,6 +8,7 @@
 
 #include "common/locking/testing/LockHolder.h"
 #include "common/testing/TempFolder.h"
+#include "common/widgets/Accessibility.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "tools/download/DrawUpdate.h"
 #include "tools/download/frmHaupt.h"
@@ -281,6 +282,8 @@ class DownloadFetchTest : public QObject {
     PointAt(server_->Url("/archiv", "nutzer:geheim@"));
     frmHaupt window(folder_->Path(), kToday, kLimits);
     QCOMPARE(window.windowTitle(), QString("Download"));
+    InstallAccessibility();
+    QCOMPARE(testing::UnnamedControls(&window), QStringList());
     QCOMPARE(window.txtAdresse->text(), server_->Url("/archiv"));
     QVERIFY(window.cmdAbbrechen->isEnabled() && !window.cmdSchliessen->isEnabled());
     window.StartUpdate();

@@ -272,6 +272,7 @@ class FrmHauptTest : public QObject, protected ToolWindowFixture<frmHaupt> {
         Items(picker.cboZiehungen->view()),
         QStringList({"09.10.1955  03 12 25 31 40 44 /   ", "15.03.2008  03 12 25 31 40 44 / 47"}));
     QCOMPARE(picker.cboZiehungen->currentIndex(), 1);
+    VerifyEveryControlSaysWhatItIs(picker);
 
     picker.cboDatei->setCurrentIndex(1);
     emit picker.cboDatei->activated(1);
