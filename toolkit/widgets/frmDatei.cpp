@@ -51,7 +51,7 @@ frmDatei::frmDatei(Platform& platform, QWidget* owner)
       MakeLabel(fraDatei, "lblHinweis",
                 QStringLiteral("Im Ordner \\Text liegt noch keine Tippliste: Speichern Sie "
                                "eine in Dorvantis unter Tipp > Normal, oder wählen Sie "
-                               "mit „Anderer Ordner …“ eine Datei von anderswo."));
+                               "mit „Anderer Ordner …“ eine Datei von anderswo."));
   lblHinweis->setWordWrap(true);
   lblHinweis->setMaximumWidth(260);
   cmdOeffnen = MakeButton(fraDatei, "cmdOeffnen", "Öffnen");
