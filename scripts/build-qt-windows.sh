@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Builds Qt for Windows (64-bit, MinGW-w64, shared, release) from Debian's own qt6-base source and
+# installs it into a cache outside the repository, once per machine:
+#   ~/.cache/zalvero/qt-6.4.2-mingw64         the installed Qt, complete only with its stamp
+#   ~/.cache/zalvero/qt-6.4.2-mingw64-build   the source and the build; kept, so a build cut short
+#                                             resumes where it stopped
+# Prints the installed Qt's folder on its last line. Does nothing when the cache is complete and
+# its key (source version, configure line, compiler version, toolchain) is the same.
+#   ZALVERO_CACHE   another cache folder than ~/.cache/zalvero
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo="$PWD"
+version=6.4.2+dfsg-10
+cache="${ZALVERO_CACHE:-$HOME/.cache/zalvero}"
+prefix="$cache/qt-6.4.2-mingw64"
+work="$cache/qt-6.4.2-mingw64-build"
+stamp="$prefix/zalvero-complete"
+
+./scripts/install-packages.sh --windows-qt
+
+# -no-feature-directwrite3 beside -no-direct2d: else qwindows.dll keeps an undefined
+# QWindowsDirectWriteFontDatabase. -no-feature-tabletevent: Debian's source has no wintab.
+configure_args=(-qt-host-path /usr -xplatform win32-g++ -release -shared
+  -nomake examples -nomake tests -no-opengl -no-feature-vulkan -no-direct2d
+  -no-feature-directwrite3 -no-dbus -no-icu -no-openssl -schannel -no-feature-sql
+  -no-feature-printsupport -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
+  -no-feature-androiddeployqt -no-libjpeg -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
+  -qt-doubleconversion -no-pkg-config)
+compiler="$(x86_64-w64-mingw32-g++-posix --version | head -n 1)"
+key="$( { echo "$version"; echo "${configure_args[*]}"; echo "$compiler";
+          cat cmake/MinGWSharedToolchain.cmake; } | sha256sum | cut -d' ' -f1)"
+
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+mkdir -p "$work"
+# A cache made under another key is built anew: a half-finished install or a different Qt must
+# never pass as this one.
+if [ "$(cat "$work/key" 2>/dev/null)" != "$key" ]; then
+  rm -rf "$work/build" "$prefix"
+fi
+rm -f "$stamp"
+
+src="$work/src/qt6-base-${version%-*}"
+if [ ! -f "$work/src/unpacked" ]; then
+  rm -rf "$work/src"
+  mkdir -p "$work/src"
+  echo "Fetching Debian's qt6-base $version source ..."
+  # apt checks each file against the signed package lists; a damaged download stops here.
+  if ! (cd "$work/src" && apt-get source -qq "qt6-base=$version" >../fetch.log 2>&1); then
+    cat "$work/fetch.log" >&2
+    echo "build-qt-windows.sh: could not fetch or unpack Debian's qt6-base $version source" \
+         "(see above); nothing was installed." >&2
+    exit 1
+  fi
+  [ -x "$src/configure" ] || { echo "build-qt-windows.sh: $src/configure missing" >&2; exit 1; }
+  touch "$work/src/unpacked"
+fi
+
+# The toolchain is copied beside the build, so the installed Qt never points into a worktree.
+cp cmake/MinGWSharedToolchain.cmake "$work/toolchain.cmake"
+mkdir -p "$work/build"
+if [ ! -f "$work/build/build.ninja" ] || [ "$(cat "$work/key" 2>/dev/null)" != "$key" ]; then
+  echo "Configuring Qt for Windows ..."
+  (cd "$work/build" && "$src/configure" -prefix "$prefix" "${configure_args[@]}" -- -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/configure.log" 2>&1 || {
+    tail -n 60 "$work/configure.log" >&2
+    echo "build-qt-windows.sh: configuring Qt failed; the whole log is $work/configure.log" >&2
+    exit 1
+  }
+  echo "$key" >"$work/key"
+fi
+echo "Building Qt for Windows (resumable; about 25 to 70 minutes on two cores) ..."
+cmake --build "$work/build" --parallel "${ZALVERO_JOBS:-2}"
+cmake --install "$work/build" >"$work/install.log"
+echo "$key" >"$stamp"
+cd "$repo"
+echo "$prefix"
