@@ -19,8 +19,15 @@ function(zalvero_program name)
     RUNTIME_OUTPUT_DIRECTORY ${ZALVERO_APPFOLDER}
     AUTOMOC ON)
   add_dependencies(${name} stage_appfolder)
+  if(WIN32)
+    zalvero_windows_resource(${name})
+  endif()
   install(TARGETS ${name} RUNTIME DESTINATION ${ZALVERO_INSTALL_PROGRAMS})
 endfunction()
+
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsResources.cmake)
+endif()
 
 # A GoogleTest program for plain C++ logic.
 function(zalvero_gtest name)
@@ -49,6 +56,11 @@ function(zalvero_qtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test Qt6::Widgets)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_compile_definitions(${name} PRIVATE ZALVERO_SHIPPED_DATA="${ZALVERO_TEST_DATA}")
-  add_test(NAME ${name} COMMAND ${name})
+  if(WIN32)
+    # Wine hands no QT_* variable to the program.
+    add_test(NAME ${name} COMMAND ${name} -platform offscreen)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -30,7 +30,7 @@ compiler="$(x86_64-w64-mingw32-g++-posix --version | head -n 1)"
 key="$( { echo "$version"; echo "${configure_args[*]}"; echo "$compiler";
           cat cmake/MinGWSharedToolchain.cmake; } | sha256sum | cut -d' ' -f1)"
 
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ]; then
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ] && [ -f "$prefix/licenses/SOURCE.txt" ]; then
   echo "$prefix"
   exit 0
 fi
@@ -76,6 +76,22 @@ fi
 echo "Building Qt for Windows (resumable; about 25 to 70 minutes on two cores) ..."
 cmake --build "$work/build" --parallel "${ZALVERO_JOBS:-2}"
 cmake --install "$work/build" >"$work/install.log"
+# What a package of programs linking this Qt must ship beside it: Qt's licence (LGPL-3.0), the
+# terms of everything Debian's source holds (its copyright file) and where that exact source is.
+mkdir -p "$prefix/licenses"
+cp "$src/LICENSES/LGPL-3.0-only.txt" "$src/LICENSES/GPL-3.0-only.txt" "$prefix/licenses/"
+cp "$src/debian/copyright" "$prefix/licenses/debian-copyright.txt"
+cp "$work/src/qt6-base_$version.dsc" "$prefix/licenses/"
+{
+  echo "Qt ${version%%+*} for Windows (x86_64, MinGW-w64), built from Debian's qt6-base $version"
+  echo "source package, unchanged:"
+  echo "  https://snapshot.debian.org/package/qt6-base/$version/"
+  echo "  apt-get source qt6-base=$version   (Debian 12, bookworm)"
+  echo "The source's files and their SHA-256 sums are in qt6-base_$version.dsc."
+  echo
+  echo "Compiler: $compiler"
+  echo "configure ${configure_args[*]}"
+} >"$prefix/licenses/SOURCE.txt"
 echo "$key" >"$stamp"
 cd "$repo"
 echo "$prefix"
