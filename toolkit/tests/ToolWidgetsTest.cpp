@@ -398,12 +398,17 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
   }
 
   void pickerListsOnlyWhatResolvesToAnOrdinaryFile() {
+#ifdef _WIN32
+    QSKIP("Windows has no FIFO, MinGW makes no symbolic links and names are UTF-16, never bytes");
+#endif
     const auto text = folder_->Path() / "Text";
     folder_->Write("Text/b.txt", "");
     folder_->Write("Text/A.TXT", "");
     folder_->Write("Text/.versteckt.txt", "");
     folder_->Write("Text/notiz.doc", "");
+#ifndef _WIN32
     QCOMPARE(::mkfifo((text / "fifo.txt").c_str(), 0600), 0);
+#endif
     std::filesystem::create_symlink(text / "fifo.txt", text / "zur-fifo.txt");
     std::filesystem::create_symlink("/dev/zero", text / "null.txt");
     std::filesystem::create_symlink(text / "b.txt", text / "c-verweis.txt");

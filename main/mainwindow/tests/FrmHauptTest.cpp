@@ -1,4 +1,10 @@
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <QMenu>
 #include <QMenuBar>
@@ -122,8 +128,16 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
   }
 
   void anUnreadableDrawFileIsNamedSoAndEndsTheProgram() {
+#ifdef _WIN32
+    // Windows has no mode bits that refuse a read; a file another program holds open unshared does.
+    const HANDLE held = ::CreateFileW((folder_->Path() / "Samstag.txt").c_str(), GENERIC_READ, 0,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(held != INVALID_HANDLE_VALUE);
+    const auto release = qScopeGuard([held] { ::CloseHandle(held); });
+#else
     if (::geteuid() == 0) QSKIP("root reads a file without read permission");
     std::filesystem::permissions(folder_->Path() / "Samstag.txt", std::filesystem::perms::none);
+#endif
     frmHaupt& w = Start();
     QVERIFY(!w.StartUp());
     const std::vector<RecordingPlatform::Event> expected = {
