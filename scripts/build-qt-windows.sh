@@ -6,7 +6,8 @@
 #                                             resumes where it stopped
 # Prints the installed Qt's folder on its last line. Does nothing when the cache is complete and
 # its key (source version, configure line, compiler version, toolchain) is the same.
-#   ZALVERO_CACHE   another cache folder than ~/.cache/zalvero
+#   build-qt-windows.sh --check   only says whether the cache is complete (exit 0) or why not (1)
+#   ZALVERO_CACHE                 another cache folder than ~/.cache/zalvero
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo="$PWD"
@@ -16,7 +17,12 @@ prefix="$cache/qt-6.4.2-mingw64"
 work="$cache/qt-6.4.2-mingw64-build"
 stamp="$prefix/zalvero-complete"
 
-./scripts/install-packages.sh --windows-qt
+check=no
+case "${1:-}" in
+  "") ./scripts/install-packages.sh --windows-qt ;;
+  --check) check=yes ;;
+  *) echo "usage: scripts/build-qt-windows.sh [--check]" >&2; exit 2 ;;
+esac
 
 # -no-feature-directwrite3 beside -no-direct2d: else qwindows.dll keeps an undefined
 # QWindowsDirectWriteFontDatabase. -no-feature-tabletevent: Debian's source has no wintab.
@@ -26,13 +32,27 @@ configure_args=(-qt-host-path /usr -xplatform win32-g++ -release -shared
   -no-feature-printsupport -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
   -no-feature-androiddeployqt -no-libjpeg -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
   -qt-doubleconversion -no-pkg-config)
-compiler="$(x86_64-w64-mingw32-g++-posix --version | head -n 1)"
+compiler="$(x86_64-w64-mingw32-g++-posix --version 2>/dev/null | head -n 1)"
 key="$( { echo "$version"; echo "${configure_args[*]}"; echo "$compiler";
           cat cmake/MinGWSharedToolchain.cmake; } | sha256sum | cut -d' ' -f1)"
 
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ] && [ -f "$prefix/licenses/SOURCE.txt" ]; then
+# Complete: installed whole under this key, with what is added after the install.
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ] && [ -f "$prefix/licenses/SOURCE.txt" ] &&
+   [ -f "$prefix/translations/qtbase_de.qm" ]; then
   echo "$prefix"
   exit 0
+fi
+if [ "$check" = yes ]; then
+  if [ ! -d "$prefix" ]; then
+    echo "no Qt for Windows in $prefix"
+  elif [ ! -f "$stamp" ]; then
+    echo "the Qt for Windows in $prefix was cut short"
+  elif [ "$(cat "$stamp")" = "$key" ]; then
+    echo "the Qt for Windows in $prefix lacks its licences or German translation"
+  else
+    echo "the Qt for Windows in $prefix was built from another source, configure line or compiler"
+  fi
+  exit 1
 fi
 
 mkdir -p "$work"
@@ -82,6 +102,9 @@ mkdir -p "$prefix/licenses"
 cp "$src/LICENSES/LGPL-3.0-only.txt" "$src/LICENSES/GPL-3.0-only.txt" "$prefix/licenses/"
 cp "$src/debian/copyright" "$prefix/licenses/debian-copyright.txt"
 cp "$work/src/qt6-base_$version.dsc" "$prefix/licenses/"
+# The German standard buttons ("Ja", "Nein") of the same Qt version, where Qt looks for them.
+mkdir -p "$prefix/translations"
+cp /usr/share/qt6/translations/qtbase_de.qm "$prefix/translations/"
 {
   echo "Qt ${version%%+*} for Windows (x86_64, MinGW-w64), built from Debian's qt6-base $version"
   echo "source package, unchanged:"

@@ -21,7 +21,7 @@ case "${1:-}" in
   # dpkg-dev: apt-get source unpacks with dpkg-source; perl: Qt 6.4's syncqt.pl; the host Qt
   # gives moc, rcc and uic to the cross build.
   --windows-qt) packages=(g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev perl xz-utils
-                          qt6-base-dev qt6-base-dev-tools) ;;
+                          qt6-base-dev qt6-base-dev-tools qt6-translations-l10n) ;;
   *)
     # qt6-svg-dev: the SVG program icons; dpkg-dev and file: dpkg-shlibdeps, which finds the
     # Debian package's dependencies, and the ELF test cpack makes before it strips the programs.
@@ -36,9 +36,9 @@ if [ "${1:-}" = "--bench" ]; then packages+=(xvfb xdotool); fi
 # what it builds, and GoogleTest's sources to build it for Windows.
 # With Qt for Windows (scripts/build-qt-windows.sh) it also runs the window tests under Wine,
 # which want a German locale (locales) and Wine's own fonts (fonts-wine, only recommended);
-# ./package-windows.sh makes the installer with NSIS and the zip with zip.
+# ./package-windows.sh makes the installer with NSIS, the zip with zip and the icons with icoutils.
 if [ "${1:-}" = "--windows" ]; then
-  packages+=(g++-mingw-w64-x86-64-posix wine64 googletest fonts-wine locales nsis zip)
+  packages+=(g++-mingw-w64-x86-64-posix wine64 googletest fonts-wine locales nsis zip icoutils)
 fi
 # Debian's source of qt6-base comes from the mirror the machine already uses for its packages.
 sources_added=no
