@@ -18,6 +18,7 @@
 #include "common/testing/LargeFiles.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/WindowKit.h"
+#include "common/widgets/testing/AnySeparator.h"
 #include "common/widgets/testing/ModelRows.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
@@ -356,9 +357,8 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
 
     w.cmdAnzeigen->click();
     QVERIFY(!w.cmdAnzeigen->isEnabled());
-    const RecordingPlatform::Event opened{
-        Kind::kOpenPath, QString::fromStdString(path.string()), {}};
-    QVERIFY(platform_->events.back() == opened);
+    const RecordingPlatform::Event opened{Kind::kOpenPath, FromFilePath(path), {}};
+    QVERIFY(AnySeparator(platform_->events.back()) == AnySeparator(opened));
   }
 
   void decliningToOverwriteChangesNothing() {

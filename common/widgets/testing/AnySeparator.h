@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "common/widgets/FilePaths.h"
+#include "common/widgets/testing/RecordingPlatform.h"
 
 namespace zalvero {
 
@@ -16,6 +17,12 @@ inline QString AnySeparator(const QString& path) { return QDir::fromNativeSepara
 
 inline QString AnySeparator(const std::filesystem::path& path) {
   return AnySeparator(FromFilePath(path));
+}
+
+// An opened path as the recording platform lists it, compared as above.
+inline RecordingPlatform::Event AnySeparator(RecordingPlatform::Event event) {
+  event.text = AnySeparator(event.text);
+  return event;
 }
 
 }  // namespace zalvero

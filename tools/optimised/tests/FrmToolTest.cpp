@@ -14,6 +14,7 @@
 #include "common/TipListFile.h"
 #include "common/testing/TempFolder.h"
 #include "common/testing/TipTexts.h"
+#include "common/widgets/testing/AnySeparator.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "tools/optimised/frmTool.h"
@@ -171,7 +172,7 @@ class FrmToolTest : public QObject, protected AppFolderFixture {
     QVERIFY(w.cmdAnzeigen->isEnabled());
     w.cmdAnzeigen->click();
     QCOMPARE(platform_->events.back().kind, Kind::kOpenPath);
-    QCOMPARE(platform_->events.back().text, QString::fromStdString(path.string()));
+    QCOMPARE(AnySeparator(platform_->events.back().text), AnySeparator(path));
     QVERIFY(!w.cmdAnzeigen->isEnabled());
 
     // A new list is not the file saved.
