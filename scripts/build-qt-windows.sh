@@ -32,7 +32,7 @@ configure_args=(-qt-host-path /usr -xplatform win32-g++ -release -shared
   -no-feature-printsupport -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
   -no-feature-androiddeployqt -no-libjpeg -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
   -qt-doubleconversion -no-pkg-config)
-compiler="$(x86_64-w64-mingw32-g++-posix --version 2>/dev/null | head -n 1)"
+compiler="$(x86_64-w64-mingw32-g++-posix --version 2>/dev/null | head -n 1 || true)"
 key="$( { echo "$version"; echo "${configure_args[*]}"; echo "$compiler";
           cat cmake/MinGWSharedToolchain.cmake; } | sha256sum | cut -d' ' -f1)"
 
