@@ -56,6 +56,17 @@ if [ "$check" = yes ]; then
 fi
 
 mkdir -p "$work"
+# One build at a time per cache: a second caller waits, then finds it complete.
+exec 9>"$work.lock"
+if ! flock -n 9; then
+  echo "Waiting for another build of Qt for Windows in $work ..."
+  flock 9
+fi
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ] && [ -f "$prefix/licenses/SOURCE.txt" ] &&
+   [ -f "$prefix/translations/qtbase_de.qm" ]; then
+  echo "$prefix"
+  exit 0
+fi
 # A cache made under another key is built anew: a half-finished install or a different Qt must
 # never pass as this one.
 if [ "$(cat "$work/key" 2>/dev/null)" != "$key" ]; then
