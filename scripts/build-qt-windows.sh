@@ -37,8 +37,11 @@ key="$( { echo "$version"; echo "${configure_args[*]}"; echo "$compiler";
           cat cmake/MinGWSharedToolchain.cmake; } | sha256sum | cut -d' ' -f1)"
 
 # Complete: installed whole under this key, with what is added after the install.
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ] && [ -f "$prefix/licenses/SOURCE.txt" ] &&
-   [ -f "$prefix/translations/qtbase_de.qm" ]; then
+complete() {
+  [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ] && [ -f "$prefix/licenses/SOURCE.txt" ] &&
+    [ -f "$prefix/translations/qtbase_de.qm" ]
+}
+if complete; then
   echo "$prefix"
   exit 0
 fi
@@ -62,8 +65,7 @@ if ! flock -n 9; then
   echo "Waiting for another build of Qt for Windows in $work ..."
   flock 9
 fi
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ] && [ -f "$prefix/licenses/SOURCE.txt" ] &&
-   [ -f "$prefix/translations/qtbase_de.qm" ]; then
+if complete; then
   echo "$prefix"
   exit 0
 fi
