@@ -6,7 +6,7 @@
 #                                            each user's data in %APPDATA%\Zalvero
 # Both appear together or not at all: everything is made in a scratch folder inside dist/ and moved
 # into place at the end. Build folders: build-icons/ (the icons, drawn on this machine with the
-# code that draws them in the windows) and build-windows-package/.
+# code that draws them in the windows) and build-windows-qt/, the one ./test.sh --windows tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 root="$PWD"
@@ -28,7 +28,7 @@ trap 'echo "package-windows.sh: stopped at line $LINENO (see above); dist/ is le
 echo "Drawing the icons ..."
 cmake -S . -B build-icons -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-icons --target program_icon >/dev/null
-build=build-windows-package
+build=build-windows-qt
 icons="$build/icons"
 rm -rf "$icons"
 mkdir -p "$icons"
@@ -44,7 +44,7 @@ for png in build-icons/packaging/icons/hicolor/16x16/apps/*.png; do
 done
 
 echo "Building the programs for Windows ..."
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZALVERO_PROGRAMS_ONLY=ON \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZALVERO_PROGRAMS_ONLY=OFF \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/MinGWSharedToolchain.cmake" \
   -DZALVERO_WINDOWS_ICONS="$root/$icons" >/dev/null
