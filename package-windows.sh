@@ -38,8 +38,8 @@ for png in build-icons/packaging/icons/hicolor/16x16/apps/*.png; do
   for size in 16 32 48 64 128; do
     sizes+=("build-icons/packaging/icons/hicolor/${size}x${size}/apps/$icon.png")
   done
-  # The 256-pixel picture stays PNG inside the .ico, as Windows expects it.
-  icotool -c -o "$icons/$icon.ico" "${sizes[@]}" \
+  # Full colour with alpha; the 256-pixel picture stays PNG inside the .ico, as Windows expects.
+  icotool -c -b 32 -o "$icons/$icon.ico" "${sizes[@]}" \
     -r "build-icons/packaging/icons/hicolor/256x256/apps/$icon.png"
 done
 
