@@ -109,7 +109,7 @@ cp -r "$programs" "$installed/libexec/zalvero"
 cmake -DSOURCE="$root/appfolder" -DTARGET="$installed/share/zalvero" -P cmake/StageAppFolder.cmake
 cp -r "$docs" "$installed/share/doc/zalvero"
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$installed" \
-  -DICON="$icons/zalvero.ico" -DOUTFILE="$scratch/$name-setup.exe" packaging/windows/Zalvero.nsi ||
+  -DICON="$root/$icons/zalvero.ico" -DOUTFILE="$scratch/$name-setup.exe" packaging/windows/Zalvero.nsi ||
   fail "the installer could not be made"
 
 # Renames inside one folder: nothing more to write, so nothing left to fail half-way.
