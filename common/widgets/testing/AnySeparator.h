@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include <QDir>
 #include <QString>
@@ -19,10 +21,17 @@ inline QString AnySeparator(const std::filesystem::path& path) {
   return AnySeparator(FromFilePath(path));
 }
 
-// An opened path as the recording platform lists it, compared as above.
+// What the recording platform lists, with each opened path compared as above; messages, which
+// the user reads, stay exact.
 inline RecordingPlatform::Event AnySeparator(RecordingPlatform::Event event) {
-  event.text = AnySeparator(event.text);
+  if (event.kind == RecordingPlatform::Kind::kOpenPath) event.text = AnySeparator(event.text);
   return event;
+}
+
+inline std::vector<RecordingPlatform::Event> AnySeparator(
+    std::vector<RecordingPlatform::Event> events) {
+  for (RecordingPlatform::Event& event : events) event = AnySeparator(std::move(event));
+  return events;
 }
 
 }  // namespace zalvero

@@ -14,6 +14,7 @@
 #include "common/FileLimits.h"
 #include "common/testing/LargeFiles.h"
 #include "common/testing/TempFolder.h"
+#include "common/widgets/testing/AnySeparator.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "main/data/EqualChance.h"
@@ -344,7 +345,7 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
         {Kind::kStartCompanion, "Morquell", ""},     {Kind::kStartCompanion, "Wistrabel", ""},
         {Kind::kStartCompanion, "Ferunda", ""},      {Kind::kStartCompanion, "Plovenna", ""},
     };
-    QVERIFY(platform_->events == expected);
+    QVERIFY(AnySeparator(platform_->events) == AnySeparator(expected));
 
     // Without a program for the file the desktop does nothing; the user is told.
     platform_->events.clear();
