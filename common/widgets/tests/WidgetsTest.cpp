@@ -285,7 +285,7 @@ class WidgetsTest : public QObject {
     platform.desktop_opens = false;
     shown.Saved(SaveResult::kWritten, folder, "Liste.txt");
     shown.Show(platform, nullptr);
-    QVERIFY(platform.events == (std::vector<Event>{{Kind::kOpenPath, liste, {}}, cannot}));
+    QVERIFY(AnySeparator(platform.events) == AnySeparator({{Kind::kOpenPath, liste, {}}, cannot}));
     platform.desktop_opens = true;
     platform.events.clear();
     shown.Saved(SaveResult::kWritten, folder, "Liste.txt");

@@ -351,9 +351,9 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     platform_->events.clear();
     platform_->desktop_opens = false;
     w.mnuInfoInformation->trigger();
-    QVERIFY((platform_->events ==
-             std::vector<RecordingPlatform::Event>{
-                 {Kind::kOpenPath, app + "/Kelvorn.htm", ""},
+    QVERIFY(AnySeparator(platform_->events) ==
+            AnySeparator(
+                {{Kind::kOpenPath, app + "/Kelvorn.htm", ""},
                  {Kind::kError, "Die Datei konnte nicht geöffnet werden!", "Datei: kelvorn.htm"}}));
 
     // Installed, the help page is this version's, never the user's copy of an older one.
@@ -362,8 +362,8 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     platform_->shipped_folder = app + "/installiert";
     folder_->Write("installiert/Kelvorn.htm", "");
     w.mnuInfoInformation->trigger();
-    QVERIFY((platform_->events == std::vector<RecordingPlatform::Event>{
-                                      {Kind::kOpenPath, app + "/installiert/Kelvorn.htm", ""}}));
+    QVERIFY(AnySeparator(platform_->events) ==
+            AnySeparator({{Kind::kOpenPath, app + "/installiert/Kelvorn.htm", ""}}));
   }
 
   void theMenusHoldEveryItemInItsPlace() {
