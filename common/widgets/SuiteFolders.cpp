@@ -38,8 +38,13 @@ FolderPlaces Places() {
   places.installed_programs = ToFilePath(QStringLiteral(ZALVERO_INSTALLED_PROGRAMS));
   places.home_folder = home.isEmpty() ? std::filesystem::path() : ToFilePath(home);
 #ifdef Q_OS_WIN
-  places.data_folder = ToFilePath(QDir::cleanPath(
-      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Zalvero"));
+  // %APPDATA%\Zalvero, which roams with the user; Qt's generic data location is the Local
+  // folder, which stays on one computer.
+  QString app_data = qEnvironmentVariable("APPDATA");
+  if (app_data.isEmpty())
+    app_data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  places.data_folder =
+      ToFilePath(QDir::cleanPath(QDir::fromNativeSeparators(app_data) + "/Zalvero"));
 #else
   // Qt 6.4 takes a relative XDG_DATA_HOME as it is; the XDG rules ignore it.
   places.data_folder = UserDataFolder(ToFilePath(home), qgetenv("XDG_DATA_HOME").toStdString());

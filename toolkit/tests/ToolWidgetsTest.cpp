@@ -20,6 +20,7 @@
 #include "common/testing/TempFolder.h"
 #include "common/widgets/Accessibility.h"
 #include "common/widgets/WindowKit.h"
+#include "common/widgets/testing/AnySeparator.h"
 #include "common/widgets/testing/ModelRows.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
@@ -358,9 +359,8 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
 
     w.cmdAnzeigen->click();
     QVERIFY(!w.cmdAnzeigen->isEnabled());
-    const RecordingPlatform::Event opened{
-        Kind::kOpenPath, QString::fromStdString(path.string()), {}};
-    QVERIFY(platform_->events.back() == opened);
+    const RecordingPlatform::Event opened{Kind::kOpenPath, FromFilePath(path), {}};
+    QVERIFY(AnySeparator(platform_->events.back()) == AnySeparator(opened));
   }
 
   void decliningToOverwriteChangesNothing() {
@@ -400,12 +400,17 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
   }
 
   void pickerListsOnlyWhatResolvesToAnOrdinaryFile() {
+#ifdef _WIN32
+    QSKIP("Windows has no FIFO, MinGW makes no symbolic links and names are UTF-16, never bytes");
+#endif
     const auto text = folder_->Path() / "Text";
     folder_->Write("Text/b.txt", "");
     folder_->Write("Text/A.TXT", "");
     folder_->Write("Text/.versteckt.txt", "");
     folder_->Write("Text/notiz.doc", "");
+#ifndef _WIN32
     QCOMPARE(::mkfifo((text / "fifo.txt").c_str(), 0600), 0);
+#endif
     std::filesystem::create_symlink(text / "fifo.txt", text / "zur-fifo.txt");
     std::filesystem::create_symlink("/dev/zero", text / "null.txt");
     std::filesystem::create_symlink(text / "b.txt", text / "c-verweis.txt");

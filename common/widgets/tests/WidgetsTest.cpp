@@ -18,6 +18,7 @@
 #include "common/widgets/NumberPictures.h"
 #include "common/widgets/QtPlatform.h"
 #include "common/widgets/SaveFile.h"
+#include "common/widgets/testing/AnySeparator.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
 
@@ -264,7 +265,7 @@ class WidgetsTest : public QObject {
     shown.Saved(SaveResult::kDeclined, folder, "Zwei.txt");
     QVERIFY(button.isEnabled());
     shown.Show(platform, nullptr);
-    QVERIFY((platform.events == std::vector<Event>{{Kind::kOpenPath, liste, {}}}));
+    QVERIFY(AnySeparator(platform.events) == AnySeparator({{Kind::kOpenPath, liste, {}}}));
     QVERIFY(!button.isEnabled());
 
     for (const SaveResult result : {SaveResult::kRefused, SaveResult::kFailed}) {
@@ -284,7 +285,7 @@ class WidgetsTest : public QObject {
     platform.desktop_opens = false;
     shown.Saved(SaveResult::kWritten, folder, "Liste.txt");
     shown.Show(platform, nullptr);
-    QVERIFY(platform.events == (std::vector<Event>{{Kind::kOpenPath, liste, {}}, cannot}));
+    QVERIFY(AnySeparator(platform.events) == AnySeparator({{Kind::kOpenPath, liste, {}}, cannot}));
     platform.desktop_opens = true;
     platform.events.clear();
     shown.Saved(SaveResult::kWritten, folder, "Liste.txt");

@@ -6,6 +6,7 @@
 #include "common/Tip.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/Application.h"
+#include "common/widgets/testing/AnySeparator.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "main/checks/CheckWindows.h"
@@ -212,8 +213,8 @@ class CheckWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(Buttons(w), QStringLiteral("111"));
     Click(w.cmdAnzeigen);
     QCOMPARE(
-        platform_->events.back(),
-        (Event{
+        AnySeparator(platform_->events.back()),
+        AnySeparator(Event{
             Kind::kOpenPath, platform_->app_folder + "/Text/" + QString::fromStdString(name), {}}));
     QCOMPARE(Buttons(w), QStringLiteral("110"));
 

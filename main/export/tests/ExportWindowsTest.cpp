@@ -15,6 +15,7 @@
 #include "common/FileLimits.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/Application.h"
+#include "common/widgets/testing/AnySeparator.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "main/context/testing/DrawFixtures.h"
@@ -166,7 +167,7 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
     QVERIFY(!window.cmdAnzeigenStat->isEnabled());
     const std::vector<RecordingPlatform::Event> opened = {
         {Kind::kOpenPath, platform_->app_folder + "/Html/sa-haeufigkeit.htm", ""}};
-    QVERIFY(platform_->events == opened);
+    QVERIFY(AnySeparator(platform_->events) == AnySeparator(opened));
 
     window.cmdSpeichernStat->click();
     QVERIFY(window.cmdAnzeigenStat->isEnabled());
@@ -346,7 +347,7 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
         missing("html_header2.txt"),
         missing("html_footer2.txt"),
     };
-    QVERIFY(platform_->events == expected);
+    QVERIFY(AnySeparator(platform_->events) == AnySeparator(expected));
     QVERIFY(!window.cmdAnzeigenZhg->isEnabled());
   }
 

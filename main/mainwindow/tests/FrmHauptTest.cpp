@@ -1,4 +1,10 @@
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <QAccessible>
 #include <QMenu>
@@ -9,6 +15,7 @@
 #include "common/FileLimits.h"
 #include "common/testing/LargeFiles.h"
 #include "common/testing/TempFolder.h"
+#include "common/widgets/testing/AnySeparator.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "main/data/EqualChance.h"
@@ -123,8 +130,16 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
   }
 
   void anUnreadableDrawFileIsNamedSoAndEndsTheProgram() {
+#ifdef _WIN32
+    // Windows has no mode bits that refuse a read; a file another program holds open unshared does.
+    const HANDLE held = ::CreateFileW((folder_->Path() / "Samstag.txt").c_str(), GENERIC_READ, 0,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(held != INVALID_HANDLE_VALUE);
+    const auto release = qScopeGuard([held] { ::CloseHandle(held); });
+#else
     if (::geteuid() == 0) QSKIP("root reads a file without read permission");
     std::filesystem::permissions(folder_->Path() / "Samstag.txt", std::filesystem::perms::none);
+#endif
     frmHaupt& w = Start();
     QVERIFY(!w.StartUp());
     const std::vector<RecordingPlatform::Event> expected = {
@@ -356,15 +371,15 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
         {Kind::kStartCompanion, "Wistrabel", ""},    {Kind::kStartCompanion, "Ferunda", ""},
         {Kind::kStartCompanion, "Plovenna", ""},
     };
-    QVERIFY(platform_->events == expected);
+    QVERIFY(AnySeparator(platform_->events) == AnySeparator(expected));
 
     // Without a program for the file the desktop does nothing; the user is told.
     platform_->events.clear();
     platform_->desktop_opens = false;
     w.mnuInfoInformation->trigger();
-    QVERIFY((platform_->events ==
-             std::vector<RecordingPlatform::Event>{
-                 {Kind::kOpenPath, app + "/Kelvorn.htm", ""},
+    QVERIFY(AnySeparator(platform_->events) ==
+            AnySeparator(
+                {{Kind::kOpenPath, app + "/Kelvorn.htm", ""},
                  {Kind::kError, "Die Datei konnte nicht geöffnet werden!", "Datei: kelvorn.htm"}}));
 
     // Installed, the help page is this version's, never the user's copy of an older one.
@@ -373,8 +388,8 @@ class FrmHauptTest : public QObject, protected AppFolderFixture {
     platform_->shipped_folder = app + "/installiert";
     folder_->Write("installiert/Kelvorn.htm", "");
     w.mnuInfoInformation->trigger();
-    QVERIFY((platform_->events == std::vector<RecordingPlatform::Event>{
-                                      {Kind::kOpenPath, app + "/installiert/Kelvorn.htm", ""}}));
+    QVERIFY(AnySeparator(platform_->events) ==
+            AnySeparator({{Kind::kOpenPath, app + "/installiert/Kelvorn.htm", ""}}));
   }
 
   void theMenusHoldEveryItemInItsPlace() {

@@ -6,6 +6,7 @@
 #include "common/testing/LargeFiles.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/Application.h"
+#include "common/widgets/testing/AnySeparator.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "main/context/testing/FakeMainContext.h"
@@ -201,9 +202,9 @@ class SystemWindowTest : public QObject, protected AppFolderFixture {
                    "<p>mit 7 Zahlen in 7 Tippreihen, Einsatz 8,40 Euro je Ziehung (1,20 Euro je "
                    "Tippreihe).</p>\r\n");
     Click(w.cmdGewinn);
-    QCOMPARE(platform_->events,
-             (std::vector<Event>{
-                 {Kind::kOpenPath, platform_->app_folder + "/System/Tabelle/A.htm", {}}}));
+    QCOMPARE(
+        AnySeparator(platform_->events),
+        AnySeparator({{Kind::kOpenPath, platform_->app_folder + "/System/Tabelle/A.htm", {}}}));
     QCOMPARE(testing::TempFolder::Read(folder_->Path() / "System" / "Tabelle" / "A.htm"),
              std::string("<p>mit 7 Zahlen in 7 Tippreihen, Einsatz 7,00 Euro je Ziehung (1,00 Euro "
                          "je Tippreihe).</p>\r\n"));

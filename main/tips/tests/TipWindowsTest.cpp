@@ -10,6 +10,7 @@
 #include "common/Tip.h"
 #include "common/testing/TempFolder.h"
 #include "common/widgets/Application.h"
+#include "common/widgets/testing/AnySeparator.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "main/context/testing/FakeMainContext.h"
@@ -189,8 +190,8 @@ class TipWindowsTest : public QObject, protected AppFolderFixture {
         folder / "Text" / std::filesystem::path(u8"Liste für Jürgen.txt"));
     QVERIFY(file.find("Tippanzahl = 1 / Einsatz = 1.20 Euro") != std::string::npos);
     Click(w.fraTippliste->cmdAnzeigen);
-    QCOMPARE(platform_->events.back().text,
-             FromFilePath(folder) + QStringLiteral("/Text/Liste für Jürgen.txt"));
+    QCOMPARE(AnySeparator(platform_->events.back().text),
+             AnySeparator(FromFilePath(folder) + QStringLiteral("/Text/Liste für Jürgen.txt")));
   }
 
   void normalGridAllowsSixMarksAndSwitchesItsButtons() {
@@ -340,8 +341,9 @@ class TipWindowsTest : public QObject, protected AppFolderFixture {
     // The list saved, whatever the box says now.
     l.txtDatei->setText("SA-Normaltipp-02-07-2024.txt");
     Click(l.cmdAnzeigen);
-    QCOMPARE(platform_->events.back(),
-             (Event{Kind::kOpenPath, TextFolder() + "/sa-normaltipp-01-07-2024.txt", {}}));
+    QCOMPARE(
+        AnySeparator(platform_->events.back()),
+        AnySeparator(Event{Kind::kOpenPath, TextFolder() + "/sa-normaltipp-01-07-2024.txt", {}}));
     QVERIFY(!l.cmdAnzeigen->isEnabled());
 
     // Replacing asks first; "Nein" keeps the file and the state of "Anzeigen".
@@ -390,8 +392,8 @@ class TipWindowsTest : public QObject, protected AppFolderFixture {
     l.txtDatei->setText("../Samstag.txt");
     platform_->events.clear();
     Click(l.cmdAnzeigen);
-    QVERIFY(
-        (platform_->events == std::vector<Event>{{Kind::kOpenPath, TextFolder() + "/ok.txt", {}}}));
+    QVERIFY(AnySeparator(platform_->events) ==
+            AnySeparator({{Kind::kOpenPath, TextFolder() + "/ok.txt", {}}}));
 
     // A Text folder that cannot take the file: nothing looks saved.
     std::filesystem::remove_all(folder_->Path() / "Text");

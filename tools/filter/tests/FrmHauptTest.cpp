@@ -12,6 +12,7 @@
 #include "common/TipListFile.h"
 #include "common/testing/TempFolder.h"
 #include "common/testing/TipTexts.h"
+#include "common/widgets/testing/AnySeparator.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "toolkit/testing/ToolWindowTest.h"
@@ -285,9 +286,9 @@ class FrmHauptTest : public QObject, protected ToolWindowFixture<frmHaupt> {
     QVERIFY(platform_->events.empty());
 
     w.cmdAnzeigen->click();
-    const std::vector<Event> opened = {
-        {Kind::kOpenPath, QString::fromStdString(path.string()), {}}};
-    QVERIFY(platform_->events == opened);
+    QCOMPARE(platform_->events.size(), std::size_t{1});
+    QVERIFY(AnySeparator(platform_->events[0]) ==
+            AnySeparator(Event{Kind::kOpenPath, FromFilePath(path), {}}));
     QVERIFY(!w.cmdAnzeigen->isEnabled());
 
     // Declining to overwrite keeps the file and "Anzeigen" as they were.

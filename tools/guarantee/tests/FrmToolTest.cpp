@@ -15,6 +15,7 @@
 #include "common/TipListFile.h"
 #include "common/testing/TempFolder.h"
 #include "common/testing/TipTexts.h"
+#include "common/widgets/testing/AnySeparator.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "toolkit/testing/ToolWindowTest.h"
@@ -125,7 +126,7 @@ class FrmToolTest : public QObject, protected ToolWindowFixture<frmTool> {
 
     w.cmdAnzeigen->click();
     QCOMPARE(platform_->events.back().kind, Kind::kOpenPath);
-    QCOMPARE(platform_->events.back().text, QString::fromStdString(path.string()));
+    QCOMPARE(AnySeparator(platform_->events.back().text), AnySeparator(path));
 
     // A new list, or the other system, is not the file saved.
     for (const int system : {1, 0}) {

@@ -14,6 +14,7 @@
 #include "common/TipListFile.h"
 #include "common/testing/TempFolder.h"
 #include "common/testing/TipTexts.h"
+#include "common/widgets/testing/AnySeparator.h"
 #include "common/widgets/testing/RecordingPlatform.h"
 #include "common/widgets/testing/WindowTest.h"
 #include "toolkit/testing/ToolWindowTest.h"
@@ -156,7 +157,7 @@ class FrmToolTest : public QObject, protected ToolWindowFixture<frmTool> {
     QVERIFY(w.cmdAnzeigen->isEnabled());
     w.cmdAnzeigen->click();
     QCOMPARE(platform_->events.back().kind, Kind::kOpenPath);
-    QCOMPARE(platform_->events.back().text, QString::fromStdString(path.string()));
+    QCOMPARE(AnySeparator(platform_->events.back().text), AnySeparator(path));
     QVERIFY(!w.cmdAnzeigen->isEnabled());
 
     // A new list is not the file saved.
