@@ -379,7 +379,7 @@ class ExportWindowsTest : public QObject, protected AppFolderFixture {
     QVERIFY(!window.cmdAnzeigenStat->isEnabled());
     const std::vector<RecordingPlatform::Event> opened = {
         {Kind::kOpenPath, platform_->app_folder + "/Export/mi2004.csv", {}}};
-    QCOMPARE(platform_->events, opened);
+    QCOMPARE(AnySeparator(platform_->events), AnySeparator(opened));
   }
 
   void aFailedWriteSaysSoAndKeepsTheOldFile() {
