@@ -30,9 +30,8 @@ class ComboBoxAccessible : public QAccessibleWidget {
       case QAccessible::Name:
         return QAccessibleWidget::text(t);
       case QAccessible::Value:
-        return Combo()->isEditable() && Combo()->lineEdit() != nullptr
-                   ? Combo()->lineEdit()->text()
-                   : Combo()->currentText();
+        return Combo()->isEditable() && Combo()->lineEdit() != nullptr ? Combo()->lineEdit()->text()
+                                                                       : Combo()->currentText();
       default:
         return QAccessibleWidget::text(t);
     }

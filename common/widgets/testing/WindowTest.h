@@ -4,11 +4,11 @@
 // an AppFolder of their own in a temporary folder.
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QHash>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QListWidget>
 #include <QStringList>
 #include <QTimer>
@@ -103,7 +103,8 @@ class AppFolderFixture {
 
 // What a screen reader cannot tell apart: every control a user can reach in `window` (shown or
 // not) must carry a name that says what it is, a drop-down list or text box its value apart from
-// that name, and no two controls in one frame one name. Returns one line a fault, empty when all is well.
+// that name, and no two controls in one frame one name. Returns one line a fault, empty when all is
+// well.
 inline QStringList UnnamedControls(QWidget* window) {
   QStringList faults;
   QHash<QString, QString> named;
