@@ -1,5 +1,7 @@
 #include "common/widgets/NumberGrid.h"
 
+#include <algorithm>
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
@@ -194,42 +196,37 @@ void NumberGrid::SetTabStop(int n) {
   }
 }
 
+int NumberGrid::NextReacting(int from, int step) const {
+  for (int n = from + step; n >= 1 && n <= 49; n += step)
+    if (reacting_.Contains(n)) return n;
+  return 0;
+}
+
 void NumberGrid::MoveFocus(int from, int key) {
   // The next reacting cell in the direction of the key; the grid's edge stops the move, except
   // that left and right run on through the rows as the numbers do.
-  int step = 0;
   int target = 0;
   switch (key) {
     case Qt::Key_Left:
-      step = -1;
+      target = NextReacting(from, -1);
       break;
     case Qt::Key_Right:
-      step = 1;
+      target = NextReacting(from, 1);
       break;
     case Qt::Key_Up:
-      step = -7;
+      target = NextReacting(from, -7);
       break;
     case Qt::Key_Down:
-      step = 7;
+      target = NextReacting(from, 7);
       break;
     case Qt::Key_Home:
-      for (int n = 1; n <= 49 && target == 0; ++n)
-        if (reacting_.Contains(n)) target = n;
+      target = NextReacting(0, 1);
       break;
     case Qt::Key_End:
-      for (int n = 49; n >= 1 && target == 0; --n)
-        if (reacting_.Contains(n)) target = n;
+      target = NextReacting(50, -1);
       break;
     default:
       return;
-  }
-  if (step != 0) {
-    for (int n = from + step; n >= 1 && n <= 49; n += step) {
-      if (reacting_.Contains(n)) {
-        target = n;
-        break;
-      }
-    }
   }
   if (target == 0) return;
   SetTabStop(target);
@@ -270,11 +267,7 @@ void NumberGrid::Paint() {
       cell->setPixmap(marks_.Contains(n) ? pictures_.Crossed(n) : pictures_.Plain(n));
     cell->ShowState(reacting_.Contains(n), marks_.Contains(n));
   }
-  if (!reacting_.Contains(tab_stop_)) {
-    int first = 1;
-    while (first <= 49 && !reacting_.Contains(first)) ++first;
-    tab_stop_ = first <= 49 ? first : 1;
-  }
+  if (!reacting_.Contains(tab_stop_)) tab_stop_ = std::max(NextReacting(0, 1), 1);
   SetTabStop(tab_stop_);
   if (lblTipp2 != nullptr) lblTipp2->setText(QString::fromStdString(WriteTipLine(marks_)));
 }

@@ -95,6 +95,8 @@ class NumberGrid : public QFrame {
   // Only one cell is a Tab stop, so Tab enters and leaves the grid in one step and arrives where
   // the user left it; the arrow keys move inside.
   void MoveFocus(int from, int key);
+  // The first cell after `from`, going by `step`, that reacts; 0 at the grid's edge.
+  int NextReacting(int from, int step) const;
   void SetTabStop(int n);
 
   const NumberPictures& pictures_;
