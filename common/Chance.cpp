@@ -103,16 +103,32 @@ std::string FormatFixed(long double value, int decimals, std::string_view decima
   return text;
 }
 
-std::vector<std::string> ExpectedLines(const ExpectedCounts& expected, int lowest_matches,
-                                       std::string_view decimal_separator) {
-  std::vector<std::string> lines;
+ExpectedBeside ExpectedBesideTotals(const ExpectedCounts& expected, const ClassCounters& counters,
+                                    int lowest_matches, std::string_view decimal_separator) {
+  ExpectedBeside beside;
+  long double listed = 0;
   for (int index = 1; index <= kClassCount; ++index) {
+    const HitClass hit = ClassAt(index);
+    if (!IsListed(hit, lowest_matches)) continue;
     const long double value = expected[static_cast<std::size_t>(index - 1)];
-    if (value > 0 && IsListed(ClassAt(index), lowest_matches))
-      lines.push_back(FormatExpected(value, decimal_separator) + TotalText(ClassAt(index)));
+    listed += value;
+    // The same test as TotalLines, so that the rows pair up.
+    if (counters[static_cast<std::size_t>(index - 1)] > 0)
+      beside.rows.push_back(FormatExpected(value, decimal_separator) + TotalText(hit));
+    else if (value > 0)
+      beside.unhit.push_back(FormatExpected(value, decimal_separator) + TotalText(hit));
   }
-  if (lines.empty()) lines.emplace_back(kNoHits);
-  return lines;
+  if (beside.rows.empty())
+    beside.rows.push_back(listed > 0 ? FormatExpected(listed, decimal_separator) + " Treffer"
+                                     : std::string(kNoHits));
+  return beside;
+}
+
+std::string UnhitLine(const std::vector<std::string>& unhit) {
+  std::string line;
+  for (const std::string& entry : unhit)
+    line += (line.empty() ? "Nicht getroffen, Zufall erwartet: " : "; ") + entry;
+  return line;
 }
 
 }  // namespace zalvero

@@ -53,11 +53,21 @@ std::string FormatFixed(long double value, int decimals, std::string_view decima
 // At least one decimal and at least two significant digits: "10,4", "0,55", "0,000043".
 std::string FormatExpected(long double value, std::string_view decimal_separator);
 
-// The read-out beside a totals list: "10,4 mal 3er" for every class that IsListed from
-// `lowest_matches` on and that chance can reach at all, in class order; "keine Treffer" when none
-// can be reached.
-std::vector<std::string> ExpectedLines(const ExpectedCounts& expected, int lowest_matches,
-                                       std::string_view decimal_separator);
+// What chance expects, row for row beside the TotalLines of the same counters and lowest class.
+struct ExpectedBeside {
+  // One entry per totals row: "10,4 mal 3er" beside "012 mal 3er"; beside "keine Treffer" the hits
+  // expected in all listed classes together, "0,42 Treffer", or "keine Treffer" when no class can
+  // be reached.
+  std::vector<std::string> rows;
+  // The listed classes chance can reach that were not hit, in class order: "0,067 mal 5er".
+  std::vector<std::string> unhit;
+};
+ExpectedBeside ExpectedBesideTotals(const ExpectedCounts& expected, const ClassCounters& counters,
+                                    int lowest_matches, std::string_view decimal_separator);
+
+// The line under the two lists: "Nicht getroffen, Zufall erwartet: 0,067 mal 5er; 0,0013 mal 6er",
+// empty when every class chance can reach was hit.
+std::string UnhitLine(const std::vector<std::string>& unhit);
 
 // The caption over that read-out.
 inline constexpr const char* kExpectedCaption = "Zufall erwartet:";

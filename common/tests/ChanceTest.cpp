@@ -151,21 +151,77 @@ TEST(ChanceTest, ExpectedValuesKeepTwoSignificantDigitsAndADecimal) {
     EXPECT_EQ(FormatExpected(c.value, c.separator), c.text) << static_cast<double>(c.value);
 }
 
-TEST(ChanceTest, TheReadOutListsTheClassesTheTotalsCanList) {
+TEST(ChanceTest, WhatChanceExpectsPairsRowForRowWithTheTotals) {
   ExpectedCounts expected{};
   expected[ClassIndex(Plain(2)) - 1] = 25.1L;
   expected[ClassIndex(WithSz(2)) - 1] = 2.6L;
   expected[ClassIndex(Plain(3)) - 1] = 10.4L;
   expected[ClassIndex(WithZz(3)) - 1] = 0.79L;
   expected[ClassIndex(Plain(6)) - 1] = 0.000043L;
-  EXPECT_EQ(ExpectedLines(expected, 3, ","),
-            (std::vector<std::string>{"2,6 mal 2er + SZ", "10,4 mal 3er", "0,79 mal 3er + Zz",
-                                      "0,000043 mal 6er"}));
-  EXPECT_EQ(ExpectedLines(expected, 2, ","),
-            (std::vector<std::string>{"25,1 mal 2er", "2,6 mal 2er + SZ", "10,4 mal 3er",
-                                      "0,79 mal 3er + Zz", "0,000043 mal 6er"}));
-  EXPECT_EQ(ExpectedLines(expected, 6, "."), std::vector<std::string>{"0.000043 mal 6er"});
-  EXPECT_EQ(ExpectedLines(ExpectedCounts{}, 3, ","), std::vector<std::string>{"keine Treffer"});
+  const auto hit = [](std::initializer_list<HitClass> classes) {
+    ClassCounters counters{};
+    for (const HitClass c : classes) counters[ClassIndex(c) - 1] = 12;
+    return counters;
+  };
+  const struct {
+    const char* name;
+    ExpectedCounts expected;
+    ClassCounters counters;
+    int lowest;
+    std::vector<std::string> rows;
+    std::vector<std::string> unhit;
+  } cases[] = {
+      {"some hit",
+       expected,
+       hit({Plain(3), WithZz(3)}),
+       3,
+       {"10,4 mal 3er", "0,79 mal 3er + Zz"},
+       {"2,6 mal 2er + SZ", "0,000043 mal 6er"}},
+      {"a lower class only where it is listed",
+       expected,
+       hit({Plain(2), Plain(6)}),
+       2,
+       {"25,1 mal 2er", "0,000043 mal 6er"},
+       {"2,6 mal 2er + SZ", "10,4 mal 3er", "0,79 mal 3er + Zz"}},
+      {"an unlisted hit makes no row",
+       expected,
+       hit({Plain(2), Plain(6)}),
+       3,
+       {"0,000043 mal 6er"},
+       {"2,6 mal 2er + SZ", "10,4 mal 3er", "0,79 mal 3er + Zz"}},
+      {"none hit: the listed classes together",
+       expected,
+       ClassCounters{},
+       6,
+       {"0,000043 Treffer"},
+       {"0,000043 mal 6er"}},
+      {"every reachable class hit",
+       expected,
+       hit({Plain(2), WithSz(2), Plain(3), WithZz(3), Plain(6)}),
+       2,
+       {"25,1 mal 2er", "2,6 mal 2er + SZ", "10,4 mal 3er", "0,79 mal 3er + Zz",
+        "0,000043 mal 6er"},
+       {}},
+      {"nothing reachable", ExpectedCounts{}, ClassCounters{}, 3, {"keine Treffer"}, {}},
+  };
+  for (const auto& c : cases) {
+    const ExpectedBeside beside = ExpectedBesideTotals(c.expected, c.counters, c.lowest, ",");
+    EXPECT_EQ(beside.rows, c.rows) << c.name;
+    EXPECT_EQ(beside.unhit, c.unhit) << c.name;
+    // Row for row: each row names the class of the totals row beside it.
+    const std::vector<std::string> totals = TotalLines(c.counters, "000", c.lowest);
+    ASSERT_EQ(beside.rows.size(), totals.size()) << c.name;
+    for (std::size_t row = 0; row < totals.size(); ++row) {
+      const std::size_t at = totals[row].find(" mal ");
+      if (at != std::string::npos)
+        EXPECT_TRUE(beside.rows[row].ends_with(totals[row].substr(at))) << c.name << row;
+    }
+  }
+  EXPECT_EQ(ExpectedBesideTotals(expected, ClassCounters{}, 6, ".").rows,
+            std::vector<std::string>{"0.000043 Treffer"});
+  EXPECT_EQ(UnhitLine({"0,067 mal 5er", "0,0013 mal 6er"}),
+            "Nicht getroffen, Zufall erwartet: 0,067 mal 5er; 0,0013 mal 6er");
+  EXPECT_EQ(UnhitLine({}), "");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "common/SettingsFile.h"
 #include "common/Tip.h"
 #include "common/widgets/LinesModel.h"
+#include "common/widgets/PairedLists.h"
 #include "common/widgets/SaveFile.h"
 #include "common/widgets/WindowKit.h"
 #include "main/checks/CheckResultFile.h"
@@ -144,11 +145,13 @@ void CheckWindow::Analyse() {
   lstGesamt->clear();
   for (const std::string& line : TotalLines(run.counters, options_.totals_pattern, LowestMatches()))
     lstGesamt->addItem(QString::fromStdString(line));
-  lstGesamt->setCurrentRow(lstGesamt->count() - 1);
+  const ExpectedBeside expected =
+      ExpectedBesideTotals(run.expected, run.counters, LowestMatches(),
+                           main_.GetPlatform().DecimalSeparator().toStdString());
   lstErwartet->clear();
-  for (const std::string& line : ExpectedLines(
-           run.expected, LowestMatches(), main_.GetPlatform().DecimalSeparator().toStdString()))
-    lstErwartet->addItem(QString::fromStdString(line));
+  for (const std::string& line : expected.rows) lstErwartet->addItem(QString::fromStdString(line));
+  ShowUnhit(lblNichtGetroffen, expected.unhit);
+  lstGesamt->setCurrentRow(lstGesamt->count() - 1);
   hits_->Show(std::move(run));
   lstErgebnis->setCurrentIndex(hits_->index(hits_->rowCount() - 1));
 
@@ -192,6 +195,7 @@ void CheckWindow::ClearResults() {
   hits_->Clear();
   lstGesamt->clear();
   lstErwartet->clear();
+  lblNichtGetroffen->clear();
   cmdSpeichern->setEnabled(false);
   if (shown_) shown_->Forget();
   // The total check proposes its name once, at opening; the single check names the analysed tip.
@@ -289,18 +293,21 @@ QLayout* CheckWindow::BuildControls() {
       lstErwartet->fontMetrics().horizontalAdvance(QLatin1String(kWidestExpected)) +
           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * lstErwartet->frameWidth() + 16,
       ListHeight(lstErwartet, kTotalRows));
+  lblErwartet->setBuddy(lstErwartet);
+  PairRows(lstGesamt, lstErwartet);
+  lblNichtGetroffen = MakeUnhitLabel(fraErgebnis);
 
   auto* range_model = new LinesModel(main_.DrawLines(), LinesModel::kDate, this);
-  auto* range = new QGridLayout;
-  int row = 0;
+  auto* range = new QHBoxLayout;
   if (options_.choose_lowest_class) {
     lblTreffer =
         MakeLabel(fraErgebnis, QStringLiteral("lblTreffer"), QStringLiteral("ab:"), Qt::AlignRight);
     cboTreffer = new QComboBox(fraErgebnis);
     cboTreffer->setObjectName(QStringLiteral("cboTreffer"));
     NameControl(cboTreffer, QStringLiteral("Treffer ab"));
-    range->addWidget(lblTreffer, row, 0);
-    range->addWidget(cboTreffer, row++, 1);
+    range->addWidget(lblTreffer);
+    range->addWidget(cboTreffer);
+    range->addSpacing(12);
   }
   lblVon = MakeLabel(fraErgebnis, QStringLiteral("lblVon"), QStringLiteral("von:"), Qt::AlignRight);
   cboDatum1 = MakeLongComboBox(fraErgebnis, QStringLiteral("cboDatum1"), kDateListWidth);
@@ -312,11 +319,12 @@ QLayout* CheckWindow::BuildControls() {
   cboDatum2->setModel(range_model);
   NameControl(cboDatum2, QStringLiteral("Bis Datum"));
   lblBis->setBuddy(cboDatum2);
-  range->addWidget(lblVon, row, 0);
-  range->addWidget(cboDatum1, row++, 1);
-  range->addWidget(lblBis, row, 0);
-  range->addWidget(cboDatum2, row++, 1);
-  range->setRowStretch(row, 1);
+  range->addWidget(lblVon);
+  range->addWidget(cboDatum1);
+  range->addSpacing(12);
+  range->addWidget(lblBis);
+  range->addWidget(cboDatum2);
+  range->addStretch(1);
 
   lstErgebnis = MakeLongListView(fraErgebnis, QStringLiteral("lstErgebnis"));
   lstErgebnis->setModel(hits_);
@@ -335,16 +343,18 @@ QLayout* CheckWindow::BuildControls() {
       MakeButton(fraErgebnis, QStringLiteral("cmdSpeichern"), QStringLiteral("Speichern"));
   cmdAnzeigen = MakeButton(fraErgebnis, QStringLiteral("cmdAnzeigen"), QStringLiteral("Anzeigen"));
 
+  // What chance expects stands row for row beside the totals it explains.
   auto* totals = new QGridLayout;
   totals->addWidget(lblGesamt, 0, 0, Qt::AlignTop);
   totals->addWidget(lstGesamt, 0, 1, Qt::AlignLeft);
-  totals->addWidget(lblErwartet, 1, 0, Qt::AlignTop);
-  totals->addWidget(lstErwartet, 1, 1, Qt::AlignLeft);
-  auto* top = new QHBoxLayout;
+  totals->addWidget(lblErwartet, 0, 2, Qt::AlignTop);
+  totals->addWidget(lstErwartet, 0, 3, Qt::AlignLeft);
+  totals->addWidget(lblNichtGetroffen, 1, 0, 1, 4);
+  totals->setColumnMinimumWidth(2, lblErwartet->sizeHint().width() + 8);
+  totals->setColumnStretch(4, 1);
+  auto* top = new QVBoxLayout;
   top->addLayout(totals);
-  top->addSpacing(12);
   top->addLayout(range);
-  top->addStretch(1);
   auto* file = new QHBoxLayout;
   file->addWidget(txtDatei, 1);
   file->addWidget(cmdSpeichern);

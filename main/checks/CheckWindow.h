@@ -83,6 +83,7 @@ class CheckWindow : public QDialog {
   // What chance expects of the same draws, class by class beside the totals.
   QLabel* lblErwartet;
   QListWidget* lstErwartet;
+  QLabel* lblNichtGetroffen;
   QLabel* lblTreffer = nullptr;
   QComboBox* cboTreffer = nullptr;  // only in the total check
   QLabel* lblVon;

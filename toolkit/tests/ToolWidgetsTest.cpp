@@ -69,7 +69,7 @@ class HostWindow : public QMainWindow {
     range = new ToolDrawRange(platform, this, panel->RangeControls());
     analysis = new ToolTipAnalysis(platform, this, *range,
                                    {lstTippliste, lblZaehler, cmdAnalyse, panel->lstErgebnis,
-                                    panel->lstGesamt, panel->lstErwartet},
+                                    panel->lstGesamt, panel->lstErwartet, panel->lblNichtGetroffen},
                                    kTitle);
     saving = new ToolTipListSaving(platform, this, *range, *analysis,
                                    {txtDatei, cmdSpeichern, cmdAnzeigen}, kTitle);
@@ -238,13 +238,16 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
                           "19.01.2002  01 11 21 31 41 49 / 02  3er + Zz (2)"}));
     QCOMPARE(Items(w.panel->lstGesamt),
              QStringList({"00001 mal 3er", "00002 mal 3er + Zz", "00001 mal 5er + Zz"}));
-    // Two tips against three draws with a Zusatzzahl.
+    // Two tips against three draws with a Zusatzzahl: row for row beside the totals, the classes
+    // nobody hit under both.
     QCOMPARE(Items(w.panel->lstErwartet),
-             QStringList({"0,10 mal 3er", "0,0074 mal 3er + Zz", "0,0055 mal 4er",
-                          "0,00027 mal 4er + Zz", "0,00011 mal 5er", "0,0000026 mal 5er + Zz",
-                          "0,00000043 mal 6er"}));
+             QStringList({"0,10 mal 3er", "0,0074 mal 3er + Zz", "0,0000026 mal 5er + Zz"}));
+    QCOMPARE(w.panel->lblNichtGetroffen->text(),
+             QString("Nicht getroffen, Zufall erwartet: 0,0055 mal 4er; 0,00027 mal 4er + Zz; "
+                     "0,00011 mal 5er; 0,00000043 mal 6er"));
     QCOMPARE(SelectedRow(w.panel->lstErgebnis), 3);
     QCOMPARE(SelectedRow(w.panel->lstGesamt), 2);
+    QCOMPARE(SelectedRow(w.panel->lstErwartet), 2);
     QVERIFY(!w.cmdAnalyse->isEnabled());
     QCOMPARE(platform_->wait_cursor_depth, 0);
   }
@@ -280,12 +283,13 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(Items(w.panel->lstGesamt),
              QStringList({"00001 mal 2er + SZ", "00001 mal 3er", "00001 mal 6er + SZ"}));
     // One draw with a Zusatzzahl, three with a Superzahl.
-    QCOMPARE(
-        Items(w.panel->lstErwartet),
-        QStringList({"0,040 mal 2er + SZ", "0,064 mal 3er", "0,0012 mal 3er + Zz",
-                     "0,0053 mal 3er + SZ", "0,0035 mal 4er", "0,000045 mal 4er + Zz",
-                     "0,00029 mal 4er + SZ", "0,000068 mal 5er", "0,00000043 mal 5er + Zz",
-                     "0,0000055 mal 5er + SZ", "0,00000026 mal 6er", "0,000000021 mal 6er + SZ"}));
+    QCOMPARE(Items(w.panel->lstErwartet),
+             QStringList({"0,040 mal 2er + SZ", "0,064 mal 3er", "0,000000021 mal 6er + SZ"}));
+    QCOMPARE(w.panel->lblNichtGetroffen->text(),
+             QString("Nicht getroffen, Zufall erwartet: 0,0012 mal 3er + Zz; 0,0053 mal 3er + SZ; "
+                     "0,0035 mal 4er; 0,000045 mal 4er + Zz; 0,00029 mal 4er + SZ; "
+                     "0,000068 mal 5er; 0,00000043 mal 5er + Zz; 0,0000055 mal 5er + SZ; "
+                     "0,00000026 mal 6er"));
   }
 
   void aRangeOfOneDrawShowsZeroPercentThenTheTitle() {
@@ -298,17 +302,21 @@ class ToolWidgetsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(captions.at(0).at(0).toString(), QString("Analyse läuft...0%"));
     QCOMPARE(Items(w.panel->lstErgebnis), QStringList({"keine Treffer"}));
     QCOMPARE(Items(w.panel->lstGesamt), QStringList({"keine Treffer"}));
+    // Beside it, the hits chance expects of one tip in one draw.
+    QCOMPARE(Items(w.panel->lstErwartet), QStringList({"0,019 Treffer"}));
   }
 
   void aChangeOfRangeOrTipsClearsTheResults() {
     HostWindow& w = StartWithTips({"01 02 03 10 11 12"});
     w.cmdAnalyse->click();
     QCOMPARE(Items(w.panel->lstGesamt), QStringList({"00001 mal 3er"}));
-    QCOMPARE(Items(w.panel->lstErwartet).size(), 7);
+    QCOMPARE(Items(w.panel->lstErwartet).size(), 1);
+    QVERIFY(!w.panel->lblNichtGetroffen->text().isEmpty());
     w.panel->cboDatum1->setCurrentIndex(1);
     QVERIFY(Items(w.panel->lstErgebnis).isEmpty());
     QVERIFY(Items(w.panel->lstGesamt).isEmpty());
     QVERIFY(Items(w.panel->lstErwartet).isEmpty());
+    QVERIFY(w.panel->lblNichtGetroffen->text().isEmpty());
     QVERIFY(w.cmdAnalyse->isEnabled());
 
     w.cmdAnalyse->click();

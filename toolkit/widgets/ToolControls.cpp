@@ -15,6 +15,7 @@
 #include "common/Chance.h"
 #include "common/GameSettings.h"
 #include "common/Money.h"
+#include "common/widgets/PairedLists.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/WindowKit.h"
 
@@ -57,6 +58,7 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QGroupBox("Tippanalyse", parent)
   NameControl(lstGesamt, "Gesamtergebnis");
   lstErwartet = MakeLongListView(this, "lstErwartet");
   lstErwartet->setAccessibleName("Zufall erwartet");
+  lblNichtGetroffen = MakeUnhitLabel(this);
 
   const QFontMetrics metrics(lstErgebnis->font());
   const int indent = TextIndent(lstErgebnis);
@@ -115,6 +117,7 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QGroupBox("Tippanalyse", parent)
   totals->addWidget(lstGesamt, 1, 0);
   totals->addWidget(MakeLabel(this, "lblErwartet", QString::fromUtf8(kExpectedCaption)), 0, 1);
   totals->addWidget(lstErwartet, 1, 1);
+  totals->addWidget(lblNichtGetroffen, 2, 0, 1, 2);
   totals->setColumnStretch(0, 1);
   totals->setColumnStretch(1, 1);
   grid->addLayout(totals, 4, 0, 1, 4);

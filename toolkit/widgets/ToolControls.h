@@ -34,6 +34,7 @@ class AnalysisPanel : public QGroupBox {
   QListView* lstErgebnis;
   QListView* lstGesamt;
   QListView* lstErwartet;
+  QLabel* lblNichtGetroffen;
 };
 
 // Selects and shows the last entry of a result list, the newest hit or the highest class.

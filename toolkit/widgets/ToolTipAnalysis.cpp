@@ -11,6 +11,7 @@
 
 #include "common/Money.h"
 #include "common/widgets/LinesModel.h"
+#include "common/widgets/PairedLists.h"
 #include "common/widgets/Platform.h"
 #include "toolkit/widgets/ToolControls.h"
 #include "toolkit/widgets/ToolDrawRange.h"
@@ -51,6 +52,7 @@ ToolTipAnalysis::ToolTipAnalysis(Platform& platform, QWidget* window, ToolDrawRa
   controls_.lstErgebnis->setModel(hits_model_);
   controls_.lstGesamt->setModel(totals_model_);
   controls_.lstErwartet->setModel(expected_model_);
+  PairRows(controls_.lstGesamt, controls_.lstErwartet);
   controls_.cmdAnalyse->setEnabled(false);
   connect(controls_.cmdAnalyse, &QPushButton::clicked, this, &ToolTipAnalysis::AnalyseTipList);
   // Every load reports its default range as a change, so this also covers the Click of cboDatei.
@@ -77,6 +79,7 @@ void ToolTipAnalysis::ResetAnalysis() {
   hits_model_->Clear();
   totals_model_->setStringList({});
   expected_model_->setStringList({});
+  controls_.lblNichtGetroffen->clear();
   // Without draws there is nothing to analyse.
   controls_.cmdAnalyse->setEnabled(!range_.IsEmpty());
 }
@@ -91,6 +94,7 @@ void ToolTipAnalysis::AnalyseTipList() {
   hits_model_->Clear();
   totals_model_->setStringList({});
   expected_model_->setStringList({});
+  controls_.lblNichtGetroffen->clear();
 
   const int first = range_.First();
   const int count = range_.Last() - first + 1;
@@ -114,11 +118,12 @@ void ToolTipAnalysis::AnalyseTipList() {
   QStringList totals;
   for (const std::string& entry : TotalsEntries(counters_)) totals << QString::fromStdString(entry);
   totals_model_->setStringList(totals);
+  const ExpectedBeside beside = ExpectedBesideTotals(result.expected, counters_, kToolLowestMatches,
+                                                     platform_.DecimalSeparator().toStdString());
   QStringList expected;
-  for (const std::string& entry : ExpectedLines(result.expected, kToolLowestMatches,
-                                                platform_.DecimalSeparator().toStdString()))
-    expected << QString::fromStdString(entry);
+  for (const std::string& entry : beside.rows) expected << QString::fromStdString(entry);
   expected_model_->setStringList(expected);
+  ShowUnhit(controls_.lblNichtGetroffen, beside.unhit);
   SelectLast(controls_.lstGesamt);
   SelectLast(controls_.lstErgebnis);
   controls_.cmdAnalyse->setEnabled(false);

@@ -32,6 +32,7 @@ struct AnalysisControls {
   QListView* lstErgebnis = nullptr;
   QListView* lstGesamt = nullptr;
   QListView* lstErwartet = nullptr;
+  QLabel* lblNichtGetroffen = nullptr;
 };
 
 // The tip list of a tool and its analysis over the draw range: ResetAnalysis, AnalyseTipList and
@@ -61,7 +62,8 @@ class ToolTipAnalysis : public QObject {
   void ResetAnalysis();
 
   // The Click of cmdAnalyse: every tip against every draw of the range, hits into lstErgebnis,
-  // totals into lstGesamt, what chance expects into lstErwartet, progress in the caption.
+  // totals into lstGesamt, what chance expects row for row into lstErwartet and of the classes
+  // nobody hit into lblNichtGetroffen, progress in the caption.
   void AnalyseTipList();
 
   const ClassCounters& Counters() const { return counters_; }

@@ -60,9 +60,10 @@ void ToolWindow::MakeAnalysisPanel() {
   lstErwartet = fraTippanalyse->lstErwartet;
 
   range_ = new ToolDrawRange(platform_, this, fraTippanalyse->RangeControls());
-  analysis_ = new ToolTipAnalysis(
-      platform_, this, *range_,
-      {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt, lstErwartet}, title_);
+  analysis_ = new ToolTipAnalysis(platform_, this, *range_,
+                                  {lstTippliste, lblZaehler, cmdAnalyse, lstErgebnis, lstGesamt,
+                                   lstErwartet, fraTippanalyse->lblNichtGetroffen},
+                                  title_);
   if (txtDatei != nullptr)
     saving_ = new ToolTipListSaving(platform_, this, *range_, *analysis_,
                                     {txtDatei, cmdSpeichern, cmdAnzeigen}, title_);

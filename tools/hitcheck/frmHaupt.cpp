@@ -13,6 +13,7 @@
 #include "common/Chance.h"
 #include "common/widgets/LinesModel.h"
 #include "common/widgets/NumberGrid.h"
+#include "common/widgets/PairedLists.h"
 #include "common/widgets/Platform.h"
 #include "common/widgets/WindowKit.h"
 #include "toolkit/widgets/ToolControls.h"
@@ -79,6 +80,7 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
   NameControl(lstGesamt, "Gesamtergebnis");
   lstErwartet = MakeLongListView(fraTrefferliste, "lstErwartet");
   lstErwartet->setAccessibleName("Zufall erwartet");
+  lblNichtGetroffen = MakeUnhitLabel(fraTrefferliste);
   cboTreffer = new QComboBox(fraTrefferliste);
   cboTreffer->setObjectName("cboTreffer");
   NameControl(cboTreffer, "Treffer ab");
@@ -107,6 +109,7 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
   totals->addWidget(MakeLabel(fraTrefferliste, "lblErwartet", QString::fromUtf8(kExpectedCaption)),
                     0, 1);
   totals->addWidget(lstErwartet, 1, 1);
+  totals->addWidget(lblNichtGetroffen, 2, 0, 1, 2);
   totals->setColumnStretch(0, 1);
   totals->setColumnStretch(1, 1);
   auto* hits = new QGridLayout(fraTrefferliste);
@@ -130,6 +133,7 @@ frmHaupt::frmHaupt(Platform& platform, FilePicker file_picker, DrawPicker draw_p
   lstErgebnis->setModel(hits_model_);
   lstGesamt->setModel(totals_model_);
   lstErwartet->setModel(expected_model_);
+  PairRows(lstGesamt, lstErwartet);
 
   connect(picTipp, &NumberGrid::Refreshed, this, [this](NumberSet marks) {
     ClearResults();
@@ -202,14 +206,19 @@ void frmHaupt::Analyse() {
   HitCheckResult result =
       CheckTips(tips_, PrepareDraw(picTipp->GridMarks(), Bonus(), DrawSuperzahl()),
                 cboTreffer->currentIndex() + 1, player_superzahl_);
-  ShowResults(std::move(result.hits), std::move(result.totals),
-              ExpectedLines(result.expected, cboTreffer->currentIndex() + 1,
-                            platform_.DecimalSeparator().toStdString()));
+  ExpectedBeside expected =
+      ExpectedBesideTotals(result.expected, result.counters, cboTreffer->currentIndex() + 1,
+                           platform_.DecimalSeparator().toStdString());
+  ShowResults(std::move(result.hits), std::move(result.totals), std::move(expected.rows));
+  ShowUnhit(lblNichtGetroffen, expected.unhit);
   SelectLast(lstErgebnis);
   SelectLast(lstGesamt);
 }
 
-void frmHaupt::ClearResults() { ShowResults({}, {}, {}); }
+void frmHaupt::ClearResults() {
+  ShowResults({}, {}, {});
+  lblNichtGetroffen->clear();
+}
 
 void frmHaupt::ShowResults(std::vector<std::string> hits, std::vector<std::string> totals,
                            std::vector<std::string> expected) {

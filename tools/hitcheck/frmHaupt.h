@@ -49,9 +49,10 @@ class frmHaupt : public ToolWindow {
   QPushButton* cmdDatenbank;
   NumberGrid* picTipp;
   QComboBox* cboZusatzzahl;
-  // Holds lstGesamt, beside it lstErwartet (what chance expects of the same tips against the
-  // draw), and lstErgebnis.
+  // Holds lstGesamt, beside it row for row lstErwartet (what chance expects of the same tips
+  // against the draw) and under both lblNichtGetroffen, and lstErgebnis.
   QGroupBox* fraTrefferliste;
+  QLabel* lblNichtGetroffen;
   QComboBox* cboTreffer;
 
  private:

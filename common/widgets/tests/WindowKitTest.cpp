@@ -12,13 +12,16 @@
 #include <QListView>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QVBoxLayout>
 #include <QtTest>
 
 #include "common/widgets/Application.h"
 #include "common/widgets/IconStrip.h"
 #include "common/widgets/LinesModel.h"
+#include "common/widgets/PairedLists.h"
 #include "common/widgets/WindowKit.h"
 #include "common/widgets/testing/ModelRows.h"
 
@@ -284,6 +287,50 @@ class WindowKitTest : public QObject {
     whole.EndReset();
     dates.EndReset();
     QCOMPARE(dates.rowCount(), 0);
+  }
+
+  // Totals and what chance expects: one scrolls or moves, the other keeps beside it, whichever the
+  // user touches; a list whose model is replaced in place keeps following.
+  void pairedListsScrollAndMoveTogether() {
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* first = MakeLongListView(&window, "lstGesamt");
+    auto* second = MakeLongListView(&window, "lstErwartet");
+    auto* first_model = new QStringListModel(&window);
+    auto* second_model = new QStringListModel(&window);
+    first->setModel(first_model);
+    second->setModel(second_model);
+    for (QListView* list : {first, second}) {
+      list->setFixedHeight(5 * list->fontMetrics().height());
+      row->addWidget(list);
+    }
+    PairRows(first, second);
+    QStringList totals, expected;
+    for (int k = 0; k < 20; ++k) {
+      totals << QString("%1 mal %2er").arg(k).arg(k);
+      expected << QString("Eine sehr lange Zeile, breiter als die Liste, Nummer %1").arg(k);
+    }
+    first_model->setStringList(totals);
+    second_model->setStringList(expected);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(!second->horizontalScrollBar()->isVisible());
+    first->verticalScrollBar()->setValue(7);
+    QCOMPARE(second->verticalScrollBar()->value(), 7);
+    second->verticalScrollBar()->setValue(first->verticalScrollBar()->maximum());
+    QCOMPARE(first->verticalScrollBar()->value(), first->verticalScrollBar()->maximum());
+
+    second->setCurrentIndex(second_model->index(12, 0));
+    QCOMPARE(first->currentIndex().row(), 12);
+    QTest::keyClick(first, Qt::Key_Down);
+    QCOMPARE(second->currentIndex().row(), 13);
+    QCOMPARE(second->verticalScrollBar()->value(), first->verticalScrollBar()->value());
+
+    first_model->setStringList(totals.mid(0, 3));
+    second_model->setStringList(expected.mid(0, 3));
+    first->setCurrentIndex(first_model->index(2, 0));
+    QCOMPARE(second->currentIndex().row(), 2);
   }
 };
 

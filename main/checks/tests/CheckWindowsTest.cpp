@@ -102,11 +102,14 @@ class CheckWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(w.picTipp->lblTipp2->text(), QString(kTip));
     QCOMPARE(Items(w.lstGesamt), QStringList({"002 mal 3er", "001 mal 4er + Zz"}));
     QCOMPARE(w.lstGesamt->currentRow(), 1);
-    // Five draws with a Zusatzzahl: 5 × 229 600 / 13 983 816 plain 3er and so on.
-    QCOMPARE(Items(w.lstErwartet),
-             QStringList({"0,082 mal 3er", "0,0062 mal 3er + Zz", "0,0046 mal 4er",
-                          "0,00023 mal 4er + Zz", "0,000090 mal 5er", "0,0000021 mal 5er + Zz",
-                          "0,00000036 mal 6er"}));
+    // Five draws with a Zusatzzahl: 5 × 229 600 / 13 983 816 plain 3er and so on, row for row
+    // beside the totals; the classes not hit under both.
+    QCOMPARE(Items(w.lstErwartet), QStringList({"0,082 mal 3er", "0,00023 mal 4er + Zz"}));
+    QCOMPARE(w.lstErwartet->currentRow(), 1);
+    QCOMPARE(
+        w.lblNichtGetroffen->text(),
+        QStringLiteral("Nicht getroffen, Zufall erwartet: 0,0062 mal 3er + Zz; 0,0046 mal 4er; "
+                       "0,000090 mal 5er; 0,0000021 mal 5er + Zz; 0,00000036 mal 6er"));
     QCOMPARE(Items(w.lstErgebnis), QStringList({Hit(0, "4er + Zz"), Hit(1, "3er"), Hit(4, "3er")}));
     QCOMPARE(w.lstErgebnis->currentIndex().row(), 2);
     QCOMPARE(Profile(w), kTipProfile);
@@ -135,6 +138,7 @@ class CheckWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(w.picTipp->lblTipp2->text(), QStringLiteral("03 11 17 25 38"));
     QCOMPARE(w.lstGesamt->count(), 0);
     QCOMPARE(w.lstErwartet->count(), 0);
+    QCOMPARE(w.lblNichtGetroffen->text(), QString());
     QCOMPARE(Items(w.lstErgebnis), QStringList());
     QCOMPARE(w.txtDatei->text(), QString());
     QCOMPARE(Profile(w), kEmptyProfile);
@@ -255,11 +259,13 @@ class CheckWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(Items(single.lstGesamt),
              QStringList({"001 mal 2er + SZ", "001 mal 3er", "001 mal 5er + SZ"}));
     // Each class a tenth with the Superzahl, nine tenths without.
+    QCOMPARE(Items(single.lstErwartet),
+             QStringList({"0,040 mal 2er + SZ", "0,048 mal 3er", "0,0000055 mal 5er + SZ"}));
     QCOMPARE(
-        Items(single.lstErwartet),
-        QStringList({"0,040 mal 2er + SZ", "0,048 mal 3er", "0,0053 mal 3er + SZ", "0,0026 mal 4er",
-                     "0,00029 mal 4er + SZ", "0,000050 mal 5er", "0,0000055 mal 5er + SZ",
-                     "0,00000019 mal 6er", "0,000000021 mal 6er + SZ"}));
+        single.lblNichtGetroffen->text(),
+        QStringLiteral("Nicht getroffen, Zufall erwartet: 0,0053 mal 3er + SZ; 0,0026 mal 4er; "
+                       "0,00029 mal 4er + SZ; 0,000050 mal 5er; 0,00000019 mal 6er; "
+                       "0,000000021 mal 6er + SZ"));
     QCOMPARE(Items(single.lstErgebnis),
              QStringList({QString(draws[0]) + "  2er + SZ", QString(draws[1]) + "  3er",
                           QString(draws[2]) + "  5er + SZ"}));
@@ -272,8 +278,9 @@ class CheckWindowsTest : public QObject, protected AppFolderFixture {
     QCOMPARE(total.lstErwartet->count(), 0);
     Click(total.cmdAnalyse);
     QCOMPARE(Items(total.lstGesamt), QStringList({"0001 mal 5er + SZ"}));
-    QCOMPARE(Items(total.lstErwartet).first(), QStringLiteral("0,0026 mal 4er"));
-    QCOMPARE(Items(total.lstErwartet).size(), 6);
+    QCOMPARE(Items(total.lstErwartet), QStringList({"0,0000055 mal 5er + SZ"}));
+    QVERIFY(total.lblNichtGetroffen->text().startsWith(
+        "Nicht getroffen, Zufall erwartet: 0,0026 mal 4er; "));
   }
 
   void totalCheckAnalysesHandedOverMarksAtOnce() {

@@ -148,11 +148,13 @@ class FrmHauptTest : public QObject, protected ToolWindowFixture<frmHaupt> {
     QCOMPARE(Items(w.lstGesamt), QStringList({"0001 mal 3er + Zz"}));
     QCOMPARE(Selected(w.lstErgebnis), QString("03 12 25 33 41 47  3er + Zz (2)"));
     QCOMPARE(Selected(w.lstGesamt), QString("0001 mal 3er + Zz"));
-    // Three tips of six against one draw with a Zusatzzahl.
-    QCOMPARE(Items(w.lstErwartet),
-             QStringList({"0,049 mal 3er", "0,0037 mal 3er + Zz", "0,0028 mal 4er",
-                          "0,00014 mal 4er + Zz", "0,000054 mal 5er", "0,0000013 mal 5er + Zz",
-                          "0,00000021 mal 6er"}));
+    // Three tips of six against one draw with a Zusatzzahl, row for row beside the totals.
+    QCOMPARE(Items(w.lstErwartet), QStringList({"0,0037 mal 3er + Zz"}));
+    QCOMPARE(Selected(w.lstErwartet), QString("0,0037 mal 3er + Zz"));
+    QCOMPARE(w.lblNichtGetroffen->text(),
+             QString("Nicht getroffen, Zufall erwartet: 0,049 mal 3er; 0,0028 mal 4er; "
+                     "0,00014 mal 4er + Zz; 0,000054 mal 5er; 0,0000013 mal 5er + Zz; "
+                     "0,00000021 mal 6er"));
     QVERIFY(w.cmdAnalyse->isEnabled());
 
     // A seventh mark is refused and leaves the results.
@@ -164,8 +166,10 @@ class FrmHauptTest : public QObject, protected ToolWindowFixture<frmHaupt> {
     emit w.cboTreffer->activated(0);
     QVERIFY(Items(w.lstErgebnis).isEmpty() && Items(w.lstGesamt).isEmpty());
     QVERIFY(Items(w.lstErwartet).isEmpty());
+    QVERIFY(w.lblNichtGetroffen->text().isEmpty());
     w.cmdAnalyse->click();
-    QCOMPARE(Items(w.lstErwartet).mid(0, 2), QStringList({"1,1 mal 1er", "0,14 mal 1er + Zz"}));
+    QVERIFY(w.lblNichtGetroffen->text().startsWith(
+        "Nicht getroffen, Zufall erwartet: 1,1 mal 1er; 0,14 mal 1er + Zz; "));
     QCOMPARE(Items(w.lstErgebnis),
              QStringList({"40 41 42 43 44 45  2er (1)", "03 12 25 33 41 47  3er + Zz (2)",
                           "03 12 20 21 22 47  2er + Zz (3)"}));
@@ -233,16 +237,16 @@ class FrmHauptTest : public QObject, protected ToolWindowFixture<frmHaupt> {
              QStringList({"40 41 42 43 44 45  2er + SZ (1)", "03 12 25 33 41 47  3er + SZ (2)",
                           "03 12 20 21 22 47  2er + SZ (3)"}));
     QCOMPARE(Items(w.lstGesamt), QStringList({"0002 mal 2er + SZ", "0001 mal 3er + SZ"}));
-    QCOMPARE(
-        Items(w.lstErwartet),
-        QStringList({"0,040 mal 2er + SZ", "0,048 mal 3er", "0,0053 mal 3er + SZ", "0,0026 mal 4er",
-                     "0,00029 mal 4er + SZ", "0,000050 mal 5er", "0,0000055 mal 5er + SZ",
-                     "0,00000019 mal 6er", "0,000000021 mal 6er + SZ"}));
-    // The widest entry shows whole, beside the vertical scroll bar, with no horizontal one.
+    QCOMPARE(Items(w.lstErwartet), QStringList({"0,040 mal 2er + SZ", "0,0053 mal 3er + SZ"}));
+    QVERIFY(w.lblNichtGetroffen->text().endsWith("; 0,000000021 mal 6er + SZ"));
+    // The widest entry would show whole even beside the vertical scroll bar, and never needs a
+    // horizontal one.
     QCoreApplication::processEvents();
-    QVERIFY(w.lstErwartet->verticalScrollBar()->isVisible());
     QVERIFY(!w.lstErwartet->horizontalScrollBar()->isVisible());
-    QVERIFY(w.lstErwartet->viewport()->width() >=
+    const int bar = w.lstErwartet->verticalScrollBar()->isVisible()
+                        ? 0
+                        : w.lstErwartet->verticalScrollBar()->sizeHint().width();
+    QVERIFY(w.lstErwartet->viewport()->width() - bar >=
             w.lstErwartet->fontMetrics().horizontalAdvance("0,000000079 mal 6er + SZ") + 4);
 
     // Another Superzahl: the same tips without it.
