@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include "common/widgets/NumberGrid.h"
+
 namespace zalvero {
 
 namespace {
@@ -26,15 +28,9 @@ class ComboBoxAccessible : public QAccessibleWidget {
   }
 
   QString text(QAccessible::Text t) const override {
-    switch (t) {
-      case QAccessible::Name:
-        return QAccessibleWidget::text(t);
-      case QAccessible::Value:
-        return Combo()->isEditable() && Combo()->lineEdit() != nullptr ? Combo()->lineEdit()->text()
-                                                                       : Combo()->currentText();
-      default:
-        return QAccessibleWidget::text(t);
-    }
+    if (t != QAccessible::Value) return QAccessibleWidget::text(t);
+    return Combo()->isEditable() && Combo()->lineEdit() != nullptr ? Combo()->lineEdit()->text()
+                                                                   : Combo()->currentText();
   }
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
@@ -55,7 +51,7 @@ class ComboBoxAccessible : public QAccessibleWidget {
 QAccessibleInterface* SuiteAccessibility(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String("QComboBox") && object->isWidgetType())
     return new ComboBoxAccessible(static_cast<QComboBox*>(object));
-  return nullptr;
+  return NumberCellAccessibility(class_name, object);
 }
 
 }  // namespace

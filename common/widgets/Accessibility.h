@@ -8,7 +8,7 @@ namespace zalvero {
 
 // Called once by SetUpApplication. A drop-down list is then read by what it is (its name) and
 // what it shows (its value); Qt on Linux reads its value as its name, so "Samstag" would be
-// announced where the user needs "Ziehungsdatei".
+// announced where the user needs "Ziehungsdatei". A cell of a number grid is read as a check box.
 void InstallAccessibility();
 
 // The label in front of a control names it: the label becomes its buddy (Alt with the label's

@@ -70,12 +70,6 @@ class NumberCellAccessible : public QAccessibleWidget {
   NumberCell* Cell() const { return static_cast<NumberCell*>(widget()); }
 };
 
-QAccessibleInterface* CellAccessibility(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String("zalvero::NumberCell") && object->isWidgetType())
-    return new NumberCellAccessible(static_cast<NumberCell*>(object));
-  return nullptr;
-}
-
 NumberSet AllNumbers() {
   NumberSet all;
   for (int n = 1; n <= 49; ++n) all.Add(n);
@@ -84,12 +78,13 @@ NumberSet AllNumbers() {
 
 }  // namespace
 
+QAccessibleInterface* NumberCellAccessibility(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String("zalvero::NumberCell") && object->isWidgetType())
+    return new NumberCellAccessible(static_cast<NumberCell*>(object));
+  return nullptr;
+}
+
 NumberCell::NumberCell(int number, QWidget* parent) : QLabel(parent), number_(number) {
-  static const bool factory_installed = [] {
-    QAccessible::installFactory(CellAccessibility);
-    return true;
-  }();
-  Q_UNUSED(factory_installed);
   setObjectName(QStringLiteral("imgTipp_%1").arg(number));
   setScaledContents(true);
   setFocusPolicy(Qt::ClickFocus);
@@ -128,6 +123,17 @@ void NumberCell::keyPressEvent(QKeyEvent* event) {
   QLabel::keyPressEvent(event);
 }
 
+void NumberCell::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
+  emit Pressed(number_);
+}
+
+void NumberCell::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double-click comes as the double-click: a double-click on a cell is one
+  // click, so the mark does not flip back.
+  if (event->button() != Qt::LeftButton) QLabel::mouseDoubleClickEvent(event);
+}
+
 void NumberCell::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // The hand-set pixels grow whole at 150 % or 200 %: smoothed, the digits would blur.
@@ -161,14 +167,11 @@ NumberGrid::NumberGrid(const NumberPictures& pictures, int limit, TipLabel tip_l
     auto* cell = new NumberCell(n, this);
     cell->setGeometry(kMargin + kCellStep * column, kCellsTop + kCellStep * row, kCellSize,
                       kCellSize);
-    cell->installEventFilter(this);
+    connect(cell, &NumberCell::Pressed, this, &NumberGrid::Choose);
     connect(cell, &NumberCell::Activated, this, [this](int number) {
-      SetTabStop(number);
-      const int before = marks_.Count();
-      ToggleMark(number);
       // A refused mark is silent for the pointer, which sees nothing change; the keyboard user
       // hears that the limit is reached.
-      if (marks_.Count() == before) QApplication::beep();
+      if (!Choose(number)) QApplication::beep();
     });
     connect(cell, &NumberCell::MoveRequested, this, &NumberGrid::MoveFocus);
     imgTipp[static_cast<std::size_t>(n - 1)] = cell;
@@ -272,23 +275,12 @@ void NumberGrid::Paint() {
   if (lblTipp2 != nullptr) lblTipp2->setText(QString::fromStdString(WriteTipLine(marks_)));
 }
 
-bool NumberGrid::eventFilter(QObject* watched, QEvent* event) {
-  const bool press =
-      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-  if (press && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    for (int n = 1; n <= 49; ++n) {
-      if (watched == imgTipp[static_cast<std::size_t>(n - 1)]) {
-        // The second press of a double-click comes as the double-click: a double-click on a
-        // cell is one click, so the mark does not flip back.
-        if (event->type() == QEvent::MouseButtonPress) {
-          SetTabStop(n);
-          ToggleMark(n);
-        }
-        return true;
-      }
-    }
-  }
-  return QFrame::eventFilter(watched, event);
+bool NumberGrid::Choose(int n) {
+  if (!reacting_.Contains(n)) return false;
+  SetTabStop(n);
+  const int before = marks_.Count();
+  ToggleMark(n);
+  return marks_.Count() != before;
 }
 
 }  // namespace zalvero

@@ -7,7 +7,12 @@
 #include "common/NumberSet.h"
 #include "common/widgets/NumberPictures.h"
 
+class QAccessibleInterface;
+
 namespace zalvero {
+
+// Assistive technology's view of a NumberCell, for the suite's accessibility factory.
+QAccessibleInterface* NumberCellAccessibility(const QString& class_name, QObject* object);
 
 // One number of the grid: a picture that takes the keyboard focus like a check box. Space
 // toggles it, the arrow keys move to the neighbouring cells; assistive technology reads it as
@@ -24,11 +29,16 @@ class NumberCell : public QLabel {
   void ShowState(bool reacting, bool marked);
 
  signals:
+  // Space or assistive technology.
   void Activated(int number);
+  // The left mouse button.
+  void Pressed(int number);
   void MoveRequested(int number, int key);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -87,9 +97,6 @@ class NumberGrid : public QFrame {
  signals:
   void Refreshed(NumberSet marks);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void Paint();
   // Only one cell is a Tab stop, so Tab enters and leaves the grid in one step and arrives where
@@ -98,6 +105,9 @@ class NumberGrid : public QFrame {
   // The first cell after `from`, going by `step`, that reacts; 0 at the grid's edge.
   int NextReacting(int from, int step) const;
   void SetTabStop(int n);
+  // A press or Space on cell n: it becomes the Tab stop and its mark flips; false when the cell
+  // does not react or the mark is refused.
+  bool Choose(int n);
 
   const NumberPictures& pictures_;
   int limit_;

@@ -234,6 +234,11 @@ class NumberGridTest : public QObject {
     w.Press(Qt::Key_Right);
     QCOMPARE(w.FocusedNumber(), 45);
     QCOMPARE(w.grid->imgTipp[0]->focusPolicy(), Qt::NoFocus);
+    // A click on a blank cell leaves the Tab stop where it was.
+    Click(*w.grid, 1);
+    w.before->setFocus();
+    w.Press(Qt::Key_Tab);
+    QCOMPARE(w.FocusedNumber(), 45);
     // Taking away the cell the user stood on moves the Tab stop to a cell that reacts.
     w.grid->SetReactingNumbers(Set({5, 6}));
     w.before->setFocus();
