@@ -66,10 +66,10 @@ void ShownFile::Saved(SaveResult result, const QString& folder, const QString& n
 
 void ShownFile::Forget() {
   current_ = false;
-  Disable();
+  Withdraw();
 }
 
-void ShownFile::Disable() {
+void ShownFile::Withdraw() {
   path_.clear();
   button_->setEnabled(false);
   button_->setToolTip(QString());
@@ -84,7 +84,7 @@ bool MayClose(Platform& platform, QWidget* window, bool unsaved) {
 void ShownFile::Show(Platform& platform, QWidget* owner) {
   if (path_.isEmpty()) return;
   OpenOnDesktop(platform, owner, path_);
-  Disable();
+  Withdraw();
 }
 
 bool OpenOnDesktop(Platform& platform, QWidget* owner, const QString& path) {

@@ -38,7 +38,7 @@ class ShownFile {
   void Forget();
   // "Anzeigen" off until the next save, though what was written still holds what the window
   // holds, as when only the marks of a grid changed.
-  void Withdraw() { Disable(); }
+  void Withdraw();
   // The Click of "Anzeigen": the file to the desktop, then none until the next save.
   void Show(Platform& platform, QWidget* owner);
   // Whether what the window holds now was written since it last changed: a window asks before
@@ -46,8 +46,6 @@ class ShownFile {
   bool Current() const { return current_; }
 
  private:
-  void Disable();
-
   QPushButton* button_;
   QString path_;
   bool current_ = false;
