@@ -1,6 +1,8 @@
 // The main window's menus, its icon bar and the windows, folders and programs they open.
 #include "main/mainwindow/frmHaupt.h"
 
+#include <iterator>
+
 #include <QDir>
 #include <QMenuBar>
 
@@ -141,37 +143,13 @@ void frmHaupt::BuildMenus() {
 }
 
 void frmHaupt::OnIconClicked(int k) {
-  switch (k) {
-    case 1:
-      mnuDatHtmlOeffnen->trigger();
-      break;
-    case 2:
-      mnuDatHtmlSpeichern->trigger();
-      break;
-    case 3:
-      mnuZhgEingeben->trigger();
-      break;
-    case 4:
-      NextStatistic();
-      break;
-    case 5:
-      mnuTippNormal->trigger();
-      break;
-    case 6:
-      mnuTippMinimal->trigger();
-      break;
-    case 7:
-      mnuTippSystem->trigger();
-      break;
-    case 8:
-      mnuInfoInformation->trigger();
-      break;
-    case 9:
-      mnuDatBeenden->trigger();
-      break;
-    default:
-      break;
-  }
+  if (k == 4) return NextStatistic();
+  // Each icon does what its menu entry does; 0 is the edition, 4 the next statistic.
+  QAction* const entries[] = {
+      nullptr,       mnuDatHtmlOeffnen, mnuDatHtmlSpeichern, mnuZhgEingeben,     nullptr,
+      mnuTippNormal, mnuTippMinimal,    mnuTippSystem,       mnuInfoInformation, mnuDatBeenden};
+  if (k >= 0 && k < static_cast<int>(std::size(entries)) && entries[k] != nullptr)
+    entries[k]->trigger();
 }
 
 void frmHaupt::OnIconPointed(int k) {
